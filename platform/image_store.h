@@ -1,0 +1,35 @@
+#pragma once
+// Inside the platform: the table of live images behind the handles.
+#include <cstdint>
+#include <vector>
+
+#include "rt_image.h"
+
+struct RtImage {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t mode = rt_mode_software;
+    std::vector<std::uint32_t> pixels;  // width * height, row after row
+    // Text state of the image as a drawing destination.
+    std::int32_t font = 16;
+    rt_color32 foreground = 0xFFFFFFFFu;
+    rt_color32 background = 0xFF000000u;
+    std::int32_t print_mode = 1;  // RtPrintMode::fill_background
+    std::int32_t cursor_row = 1;
+    std::int32_t cursor_column = 1;
+    bool blend = true;
+    bool live = false;
+};
+
+// The live image of a handle, or nullptr (no error raised).
+RtImage* rt_image_lookup(rt_image handle);
+// The live image of a handle; raises error 258 at `where` when there is none.
+RtImage* rt_image_checked(rt_image handle, rt_where where);
+// The current destination (never null once the screen exists; else null).
+RtImage* rt_dest();
+// The image rt_set_dest(0) selects and rt_display presents (set by
+// rt_screen); rt_no_image before the first rt_screen.
+void rt_image_set_screen(rt_image image);
+rt_image rt_image_screen();
+// Frees every image and resets the destination and screen (tests).
+void rt_images_reset();

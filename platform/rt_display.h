@@ -1,0 +1,26 @@
+#pragma once
+// The display: the game composes on a screen image and presents it.
+//
+// rt_display copies the screen image and hands the copy to the window
+// thread, which shows the newest presented frame about 60 times a second,
+// scaled into the window with its aspect kept. The game thread never waits
+// for the window. Full-screen requests are applied by the window thread;
+// rt_get_fullscreen reports a pending request before it is applied.
+#include <cstdint>
+#include <string_view>
+
+#include "rt_image.h"
+
+void rt_screen(rt_image image, rt_where where = rt_where::current());
+rt_image rt_screen_image();
+void rt_display();
+
+enum class RtDisplayOrder : std::int32_t { hardware_then_software = 0, software_then_hardware = 1 };
+void rt_set_display_order(RtDisplayOrder order);
+
+enum class RtFullscreen : std::int32_t { off = 0, stretch = 1, square_pixels = 2 };
+void rt_set_fullscreen(RtFullscreen mode, bool smooth);
+std::int32_t rt_get_fullscreen();
+
+void rt_set_title(std::string_view title);
+void rt_mouse_hide();

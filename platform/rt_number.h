@@ -1,0 +1,48 @@
+#pragma once
+// Numbers: rounding conversions, text <-> number, random numbers, maths.
+//
+// Rounding to an integer is to nearest with ties to even; rt_floor rounds
+// toward minus infinity. Conversions to 16-bit and 32-bit integers of values
+// outside the type's range wrap as two's complement (no error); the callers
+// that must reject such values check the range themselves.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+double rt_round(double v);  // nearest, ties to even, still a double
+std::int16_t rt_cint16(double v);
+std::int32_t rt_cint32(double v);
+std::int64_t rt_cint64(double v);
+double rt_floor(double v);
+
+// Text to number: blanks and tabs ignored anywhere; optional sign, digits,
+// one decimal point, exponent after D or E (either case); reading stops at
+// the first other character; no digits give 0. "&H", "&O" and "&B" read
+// hexadecimal, octal and binary digits (a 16-bit value when it fits in
+// 16 bits, so "&HFFFF" is -1; up to 32 bits otherwise).
+double rt_val(std::string_view text);
+
+// Number to text: a leading space for values >= 0, "-" otherwise.
+// Single precision prints at most 7 significant digits, double precision
+// at most 16, without trailing zeros; exponents as "E+05" / "D+17".
+std::string rt_str(float v);
+std::string rt_str(double v);
+std::string rt_str(std::int64_t v);
+inline std::string rt_str(int v) { return rt_str(static_cast<std::int64_t>(v)); }
+inline std::string rt_str(std::int16_t v) { return rt_str(static_cast<std::int64_t>(v)); }
+
+// Random numbers: a deterministic generator; the same seed gives the same
+// sequence. rt_rnd returns a single-precision value in [0, 1).
+float rt_rnd();
+void rt_randomize(double seed);
+
+double rt_power(double base, double exponent);  // extended precision pow
+float rt_abs_float(float v);
+double rt_abs_double(double v);
+std::int16_t rt_abs_int16(std::int16_t v);
+
+// Text helpers on byte strings.
+std::string rt_str_ucase(std::string_view s);  // ASCII letters only
+// 1-based position of `what` in `text` at or after `start`, 0 when absent.
+std::int64_t rt_str_instr(std::string_view text, std::string_view what, std::int64_t start = 1);
+std::string rt_str_rtrim(std::string_view s);  // trailing spaces removed
