@@ -28,8 +28,14 @@ RtImage* rt_image_checked(rt_image handle, rt_where where);
 // The current destination (never null once the screen exists; else null).
 RtImage* rt_dest();
 // The image rt_set_dest(0) selects and rt_display presents (set by
-// rt_screen); rt_no_image before the first rt_screen.
+// rt_screen); rt_no_image before the first rt_screen. Setting the screen
+// also makes it the drawing destination, so the game can select a font on
+// it before it names a destination of its own.
 void rt_image_set_screen(rt_image image);
 rt_image rt_image_screen();
+// Enters a new image into the table and returns its handle.
+rt_image rt_image_add(RtImage&& image);
+// Drops an image (no error for a dead handle).
+void rt_image_remove(rt_image handle);
 // Frees every image and resets the destination and screen (tests).
 void rt_images_reset();

@@ -12,6 +12,7 @@
 //
 // rt_critical reports a fatal condition in an OK box titled
 // "Critical Error #<code>" and ends the program.
+#include <cstddef>
 #include <cstdint>
 #include <source_location>
 #include <string_view>
@@ -42,3 +43,6 @@ void rt_error(int code, rt_where where = rt_where::current());
 
 // The text of the Yes/No box, as the game formats it.
 std::string_view rt_format_error_text(char* buf, std::size_t size, int code, unsigned line);
+
+// Forgets which places already showed their box (the headless reset).
+void rt_error_forget_places();

@@ -1,0 +1,188 @@
+// rt_put_image against pixman (and memcpy) in the same run.
+//
+// Each benchmark interleaves our operation with the reference one, iteration
+// by iteration, so both see the same caches and clock. The reported time is
+// ours; the counters give the reference time and ours over it ("ratio").
+// Targets: the scaled, mirrored, alpha-blended sprite at most 1.0 times
+// pixman; the full-screen canvas copy at most 1.5 times a memcpy.
+#include <benchmark/benchmark.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "headless.h"
+#include "rt_draw.h"
+#include "rt_image.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int frame_w = 96, frame_h = 128, frames = 4;
+constexpr int screen_w = 960, screen_h = 540;
+
+// A character frame: an opaque body with a soft two-pixel rim, an opaque
+// limb, a translucent glow, and transparency around it.
+std::uint32_t sprite_pixel(int frame, int x, int y) {
+    const double cx = frame_w / 2.0 + frame * 3, cy = frame_h * 0.55;
+    const double body = std::hypot((x + 0.5 - cx) / 30.0, (y + 0.5 - cy) / 50.0);
+    const double rim = (1.0 - body) * 40.0;  // about pixels inside the edge
+    double alpha = std::clamp(rim / 2.0, 0.0, 1.0);
+    if (x > 70 && x < 84 && y > 30 && y < 90) alpha = 1.0;  // an arm
+    const double glow = std::hypot(x + 0.5 - cx, y + 0.5 - frame_h * 0.2) / 22.0;
+    if (alpha < 0.35 && glow < 1.0) alpha = 0.35 * (1.0 - glow);
+    const auto a = static_cast<std::uint32_t>(std::lround(alpha * 255));
+    const auto r = static_cast<std::uint32_t>(90 + y), g = static_cast<std::uint32_t>(40 + x), b = 160u;
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+// The same pixel with its colour premultiplied, as pixman stores it.
+std::uint32_t premultiplied(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return a << 24 | mul((p >> 16) & 255) << 16 | mul((p >> 8) & 255) << 8 | mul(p & 255);
+}
+
+// An opaque background picture, as the canvas holds after the layers.
+std::uint32_t scenery_pixel(int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>((x / 3) & 255) << 16 | static_cast<std::uint32_t>((y / 2) & 255) << 8 |
+           static_cast<std::uint32_t>((x + y) & 255);
+}
+
+struct Pictures {
+    rt_image sheet, canvas, screen;
+    std::vector<std::uint32_t> sheet_pm, canvas_pm, screen_pm, memcpy_target;
+    pixman_image_t *px_sheet, *px_canvas, *px_screen;
+
+    Pictures() {
+        headless_reset();
+        const int sheet_w = frame_w * frames;
+        sheet = rt_new_image(sheet_w, frame_h, 32);
+        canvas = rt_new_image(screen_w, screen_h, 32);
+        screen = rt_new_image(screen_w, screen_h, 32);
+        sheet_pm.resize(static_cast<std::size_t>(sheet_w * frame_h));
+        for (int y = 0; y < frame_h; ++y)
+            for (int x = 0; x < sheet_w; ++x) {
+                const std::uint32_t p = sprite_pixel(x / frame_w, x % frame_w, y);
+                rt_image_pixels(sheet)[y * sheet_w + x] = p;
+                sheet_pm[static_cast<std::size_t>(y * sheet_w + x)] = premultiplied(p);
+            }
+        canvas_pm.resize(static_cast<std::size_t>(screen_w * screen_h));
+        for (int y = 0; y < screen_h; ++y)
+            for (int x = 0; x < screen_w; ++x) {
+                rt_image_pixels(canvas)[y * screen_w + x] = scenery_pixel(x, y);
+                canvas_pm[static_cast<std::size_t>(y * screen_w + x)] = scenery_pixel(x, y);
+            }
+        screen_pm.assign(canvas_pm.size(), 0u);
+        memcpy_target.assign(canvas_pm.size(), 0u);
+        px_sheet = pixman_image_create_bits(PIXMAN_a8r8g8b8, sheet_w, frame_h, sheet_pm.data(), sheet_w * 4);
+        px_canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, screen_w, screen_h, canvas_pm.data(), screen_w * 4);
+        px_screen = pixman_image_create_bits(PIXMAN_a8r8g8b8, screen_w, screen_h, screen_pm.data(), screen_w * 4);
+    }
+    ~Pictures() {
+        pixman_image_unref(px_sheet);
+        pixman_image_unref(px_canvas);
+        pixman_image_unref(px_screen);
+    }
+};
+
+void report(benchmark::State& state, double ours_s, double theirs_s, const char* name) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters[name] = benchmark::Counter(theirs_s / n * 1e9);
+    state.counters["ratio"] = benchmark::Counter(ours_s / theirs_s);
+}
+
+template <class F>
+double timed(F&& f) {
+    const auto t0 = Clock::now();
+    f();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// Frame 2 of the sheet drawn mirrored at 1.5 times its size onto the canvas
+// (its background is opaque), as a scaled, left-facing sprite part.
+void BM_SpriteScaledMirrored(benchmark::State& state) {
+    Pictures pics;
+    const int dw = frame_w * 3 / 2, dh = frame_h * 3 / 2;
+    const int dx = 400, dy = 200;
+    const int sx1 = frame_w, sx2 = 2 * frame_w - 1;
+
+    // pixman: destination pixel centre X maps to source x = sx2 + 1 - X / 1.5
+    // (mirrored) and y = Y / 1.5, sampled nearest, "over".
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(-static_cast<double>(frame_w) / dw);
+    t.matrix[0][2] = pixman_int_to_fixed(sx2 + 1);
+    t.matrix[1][1] = pixman_double_to_fixed(static_cast<double>(frame_h) / dh);
+    pixman_image_set_transform(pics.px_sheet, &t);
+    pixman_image_set_filter(pics.px_sheet, PIXMAN_FILTER_NEAREST, nullptr, 0);
+
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        ours += timed([&] {
+            rt_put_image(dx + dw - 1, dy, dx, dy + dh - 1, pics.sheet, pics.canvas, sx1, 0, sx2, frame_h - 1, false);
+        });
+        theirs += timed([&] {
+            pixman_image_composite32(PIXMAN_OP_OVER, pics.px_sheet, nullptr, pics.px_canvas, 0, 0, 0, 0, dx, dy, dw, dh);
+        });
+        benchmark::ClobberMemory();
+    }
+    state.SetIterationTime(ours);
+    report(state, ours, theirs, "pixman_ns");
+}
+BENCHMARK(BM_SpriteScaledMirrored)->UseManualTime();
+
+// The same sprite at its own size, not mirrored: the common plain copy.
+void BM_SpriteOneToOne(benchmark::State& state) {
+    Pictures pics;
+    const int dx = 400, dy = 200, sx1 = frame_w;
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        ours += timed([&] {
+            rt_put_image(dx, dy, dx + frame_w - 1, dy + frame_h - 1, pics.sheet, pics.canvas, sx1, 0, sx1 + frame_w - 1,
+                         frame_h - 1, false);
+        });
+        theirs += timed([&] {
+            pixman_image_composite32(PIXMAN_OP_OVER, pics.px_sheet, nullptr, pics.px_canvas, sx1, 0, 0, 0, dx, dy,
+                                     frame_w, frame_h);
+        });
+        benchmark::ClobberMemory();
+    }
+    state.SetIterationTime(ours);
+    report(state, ours, theirs, "pixman_ns");
+}
+BENCHMARK(BM_SpriteOneToOne)->UseManualTime();
+
+// The composed canvas onto the cleared screen, one to one, every frame.
+void BM_CanvasToScreen(benchmark::State& state) {
+    Pictures pics;
+    const std::size_t bytes = static_cast<std::size_t>(screen_w * screen_h) * 4;
+    const std::uint32_t* canvas = rt_image_pixels(pics.canvas);
+    double ours = 0, copy = 0, theirs = 0;
+    for (auto _ : state) {
+        ours += timed([&] {
+            rt_put_image(0, 0, screen_w - 1, screen_h - 1, pics.canvas, pics.screen, 0, 0, screen_w - 1, screen_h - 1,
+                         true);
+        });
+        copy += timed([&] { std::memcpy(pics.memcpy_target.data(), canvas, bytes); });
+        theirs += timed([&] {
+            pixman_image_composite32(PIXMAN_OP_OVER, pics.px_canvas, nullptr, pics.px_screen, 0, 0, 0, 0, 0, 0,
+                                     screen_w, screen_h);
+        });
+        benchmark::ClobberMemory();
+    }
+    state.SetIterationTime(ours);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["memcpy_ns"] = benchmark::Counter(copy / n * 1e9);
+    state.counters["ratio"] = benchmark::Counter(ours / copy);
+    state.counters["pixman_ns"] = benchmark::Counter(theirs / n * 1e9);
+    state.counters["ratio_pixman"] = benchmark::Counter(ours / theirs);
+}
+BENCHMARK(BM_CanvasToScreen)->UseManualTime();
+
+}  // namespace

@@ -1,0 +1,4 @@
+#include "physics/physics_prestep.h"
+
+// Stand-in until the physics pre-step is built.
+void prestep_actor_physics() {}

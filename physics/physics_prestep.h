@@ -1,0 +1,3 @@
+#pragma once
+// Saves positions and applies gravity and friction before input sets velocities.
+void prestep_actor_physics();

@@ -1,0 +1,160 @@
+// rt_put_image: a source rectangle scaled onto a destination rectangle.
+//
+// Each axis maps on its own. Counting steps from the first corner toward the
+// second, destination step i (of D) takes source step
+// floor((2i + 1) * S / (2D)) (of S): the source pixel under the centre of the
+// destination pixel. A corner pair given in falling order walks backward,
+// which mirrors that axis. Destination pixels outside the destination image,
+// and those whose source pixel lies outside the source image, are left
+// alone: a source rectangle reaching past its image thus shrinks the drawn
+// area in proportion, and one wholly outside draws nothing.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "image_store.h"
+#include "put_rows.h"
+#include "rt_draw.h"
+
+namespace {
+
+using i64 = std::int64_t;
+using i128 = __int128;
+
+i128 ceil_div(i128 a, i128 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+// One axis of the mapping, clipped to both images.
+struct AxisMap {
+    i64 d1, d_dir;  // first destination corner, +1 or -1
+    i64 s1, s_dir;  // first source corner, +1 or -1
+    i64 d_len, s_len;  // pixels covered, corners included
+    i64 i_lo, i_hi;  // visible steps; none when i_lo > i_hi
+
+    // Source step of destination step i, and the remainder that lets the
+    // next steps follow by addition.
+    i64 source_step(i64 i, i64& rem) const {
+        const i128 num = (2 * static_cast<i128>(i) + 1) * s_len;
+        rem = static_cast<i64>(num % (2 * static_cast<i128>(d_len)));
+        return static_cast<i64>(num / (2 * static_cast<i128>(d_len)));
+    }
+};
+
+AxisMap map_axis(i64 d1, i64 d2, i64 d_size, i64 s1, i64 s2, i64 s_size) {
+    AxisMap m{d1, d2 < d1 ? -1 : 1, s1, s2 < s1 ? -1 : 1, 0, 0, 0, 0};
+    m.d_len = (d2 - d1) * m.d_dir + 1;
+    m.s_len = (s2 - s1) * m.s_dir + 1;
+    // Steps whose destination pixel is inside the destination image.
+    i64 lo = 0, hi = m.d_len - 1;
+    if (m.d_dir > 0) {
+        lo = std::max(lo, -d1);
+        hi = std::min(hi, d_size - 1 - d1);
+    } else {
+        lo = std::max(lo, d1 - (d_size - 1));
+        hi = std::min(hi, d1);
+    }
+    // Source steps inside the source image, j_lo..j_hi.
+    i64 j_lo = 0, j_hi = m.s_len - 1;
+    if (m.s_dir > 0) {
+        j_lo = std::max(j_lo, -s1);
+        j_hi = std::min(j_hi, s_size - 1 - s1);
+    } else {
+        j_lo = std::max(j_lo, s1 - (s_size - 1));
+        j_hi = std::min(j_hi, s1);
+    }
+    if (j_lo > j_hi || lo > hi) {
+        m.i_lo = 1;
+        m.i_hi = 0;
+        return m;
+    }
+    // The source step rises with i: keep the steps landing in j_lo..j_hi.
+    const i128 two_s = 2 * static_cast<i128>(m.s_len), two_d = 2 * static_cast<i128>(m.d_len);
+    const i128 first = ceil_div(two_d * j_lo - m.s_len, two_s);
+    const i128 last = ceil_div(two_d * (j_hi + 1) - m.s_len, two_s) - 1;
+    m.i_lo = static_cast<i64>(std::max<i128>(lo, first));
+    m.i_hi = static_cast<i64>(std::min<i128>(hi, last));
+    return m;
+}
+
+// Source coordinates of the visible destination pixels, indexed from the
+// leftmost (lowest) one.
+void fill_source_coords(const AxisMap& m, std::int32_t* out) {
+    i64 rem = 0;
+    i64 j = m.source_step(m.i_lo, rem);
+    const i64 two_d = 2 * m.d_len, step_q = 2 * m.s_len / two_d, step_r = 2 * m.s_len % two_d;
+    const i64 first_d = m.d_dir > 0 ? m.d1 + m.i_lo : m.d1 - m.i_hi;
+    for (i64 i = m.i_lo; i <= m.i_hi; ++i) {
+        out[m.d1 + m.d_dir * i - first_d] = static_cast<std::int32_t>(m.s1 + m.s_dir * j);
+        j += step_q;
+        rem += step_r;
+        if (rem >= two_d) {
+            rem -= two_d;
+            ++j;
+        }
+    }
+}
+
+// Scratch for the column map; grows to the widest destination once.
+std::vector<std::int32_t>& column_scratch(std::size_t n) {
+    thread_local std::vector<std::int32_t> cols;
+    if (cols.size() < n) cols.resize(n);
+    return cols;
+}
+
+void put_pixels(const RtImage& src, RtImage& dst, const AxisMap& mx, const AxisMap& my) {
+    const std::size_t width = static_cast<std::size_t>(mx.i_hi - mx.i_lo + 1);
+    const i64 left = mx.d_dir > 0 ? mx.d1 + mx.i_lo : mx.d1 - mx.i_hi;
+    const bool straight = mx.s_len == mx.d_len && mx.s_dir == mx.d_dir;
+    std::vector<std::int32_t>& cols = column_scratch(width);
+    fill_source_coords(mx, cols.data());
+
+    i64 rem = 0;
+    i64 j = my.source_step(my.i_lo, rem);
+    const i64 two_d = 2 * my.d_len, step_q = 2 * my.s_len / two_d, step_r = 2 * my.s_len % two_d;
+    for (i64 i = my.i_lo; i <= my.i_hi; ++i) {
+        const i64 sy = my.s1 + my.s_dir * j, dy = my.d1 + my.d_dir * i;
+        const std::uint32_t* srow = src.pixels.data() + sy * src.width;
+        std::uint32_t* drow = dst.pixels.data() + dy * dst.width + left;
+        if (straight) {
+            put_row_contiguous(drow, srow + cols[0], width, dst.blend);
+        } else {
+            put_row_gather(drow, srow, cols.data(), width, dst.blend);
+        }
+        j += step_q;
+        rem += step_r;
+        if (rem >= two_d) {
+            rem -= two_d;
+            ++j;
+        }
+    }
+}
+
+}  // namespace
+
+void rt_put_image(std::int32_t dx1, std::int32_t dy1, std::int32_t dx2, std::int32_t dy2, rt_image source,
+                  rt_image dest, std::int32_t sx1, std::int32_t sy1, std::int32_t sx2, std::int32_t sy2, bool smooth,
+                  rt_where where) {
+    // Smoothing belongs to hardware images, which draw like software ones
+    // on this platform.
+    (void)smooth;
+    const RtImage* src = rt_image_checked(source, where);
+    if (src == nullptr) return;
+    RtImage* dst = dest == 0 ? rt_dest() : rt_image_checked(dest, where);
+    if (dst == nullptr) {
+        if (dest == 0) rt_error(rt_err_invalid_handle, where);
+        return;
+    }
+    const AxisMap mx = map_axis(dx1, dx2, dst->width, sx1, sx2, src->width);
+    if (mx.i_lo > mx.i_hi) return;
+    const AxisMap my = map_axis(dy1, dy2, dst->height, sy1, sy2, src->height);
+    if (my.i_lo > my.i_hi) return;
+    put_pixels(*src, *dst, mx, my);
+}
+
+void rt_put_image_at(std::int32_t dx, std::int32_t dy, rt_image source, rt_image dest, rt_where where) {
+    const RtImage* src = rt_image_checked(source, where);
+    if (src == nullptr) return;
+    const i64 dx2 = static_cast<i64>(dx) + src->width - 1, dy2 = static_cast<i64>(dy) + src->height - 1;
+    // A far corner past the coordinate range lies off every image anyway.
+    const auto limit = [](i64 v) { return static_cast<std::int32_t>(std::min<i64>(v, INT32_MAX)); };
+    rt_put_image(dx, dy, limit(dx2), limit(dy2), source, dest, 0, 0, src->width - 1, src->height - 1, false, where);
+}

@@ -1,0 +1,30 @@
+// Whole-file operations on names: existence, atomic replace, removal.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "file_table.h"
+
+std::int32_t rt_file_exists(std::string_view name) {
+    const std::string path(name);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return 0;
+    return S_ISDIR(info.st_mode) ? 0 : -1;
+}
+
+bool rt_file_rename(std::string_view from, std::string_view to, rt_where where) {
+    const std::string source(from);
+    const std::string target(to);
+    // rename(2) swaps the directory entry in one step.
+    if (std::rename(source.c_str(), target.c_str()) == 0) return true;
+    rt_error(file_open_error(errno, from, false), where);
+    return false;
+}
+
+bool rt_file_remove(std::string_view name) {
+    const std::string path(name);
+    return ::unlink(path.c_str()) == 0;
+}

@@ -1,0 +1,174 @@
+// The file numbers: open, close and the table behind them.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
+
+#include "file_table.h"
+
+namespace {
+
+std::array<OpenFile, rt_file_last + 1> files;
+
+bool valid_number(std::int32_t file) { return file >= rt_file_first && file <= rt_file_last; }
+
+bool is_folder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string parent_folder(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    if (slash == 0) return "/";
+    return std::string(name.substr(0, slash));
+}
+
+// Reads the whole file behind `fd`; false with errno set on failure.
+bool read_whole(int fd, std::vector<char>& text) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return false;
+    if (S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    text.clear();
+    text.reserve(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 0));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.insert(text.end(), chunk, chunk + n);
+    }
+}
+
+int open_fd(const std::string& path, RtOpenMode mode) {
+    switch (mode) {
+        case RtOpenMode::binary: {
+            int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            // Data shipped read-only still opens, for reading.
+            if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && ::access(path.c_str(), F_OK) == 0)
+                fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            return fd;
+        }
+        case RtOpenMode::input:
+            return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        case RtOpenMode::output:
+            return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
+    errno = EINVAL;
+    return -1;
+}
+
+bool valid_mode(RtOpenMode mode) {
+    return mode == RtOpenMode::binary || mode == RtOpenMode::input || mode == RtOpenMode::output;
+}
+
+}  // namespace
+
+int file_open_error(int err, std::string_view name, bool creating) {
+    switch (err) {
+        case ENOENT:
+            // Opening for input tells a missing file from a missing folder;
+            // a create can only fail so when the folder is missing.
+            if (!creating && is_folder(parent_folder(name))) return rt_err_file_not_found;
+            return rt_err_path_not_found;
+        case ENOTDIR:
+            return rt_err_path_not_found;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return rt_err_permission_denied;
+        default:
+            return rt_err_path_file_access;
+    }
+}
+
+int file_write_error(int err) { return err == ENOSPC || err == EDQUOT ? rt_err_disk_full : rt_err_device_io; }
+
+OpenFile* file_checked(std::int32_t file, RtOpenMode mode, rt_where where) {
+    if (!valid_number(file) || !files[static_cast<std::size_t>(file)].open) {
+        rt_error(rt_err_bad_file_name_or_number, where);
+        return nullptr;
+    }
+    OpenFile& f = files[static_cast<std::size_t>(file)];
+    if (f.mode != mode) {
+        rt_error(rt_err_bad_file_mode, where);
+        return nullptr;
+    }
+    return &f;
+}
+
+void rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where) {
+    if (!valid_number(file) || !valid_mode(mode)) {
+        rt_error(rt_err_bad_file_name_or_number, where);
+        return;
+    }
+    OpenFile& f = files[static_cast<std::size_t>(file)];
+    if (f.open) {
+        rt_error(rt_err_file_already_open, where);
+        return;
+    }
+    const std::string path(name);
+    const int fd = open_fd(path, mode);
+    if (fd < 0) {
+        rt_error(file_open_error(errno, name, mode != RtOpenMode::input), where);
+        return;
+    }
+    f = OpenFile{};
+    f.mode = mode;
+    if (mode == RtOpenMode::input) {
+        const bool ok = read_whole(fd, f.text);
+        const int err = errno;
+        ::close(fd);
+        if (!ok) {
+            f.text = {};
+            rt_error(file_open_error(err, name, false), where);
+            return;
+        }
+        // Byte 26 marks the end of a text file.
+        f.end = f.text.size();
+        for (std::size_t i = 0; i < f.text.size(); ++i) {
+            if (f.text[i] == 26) {
+                f.end = i;
+                break;
+            }
+        }
+    } else {
+        f.fd = fd;
+    }
+    f.open = true;
+}
+
+bool rt_close(std::int32_t file, rt_where where) {
+    if (!valid_number(file)) return false;
+    OpenFile& f = files[static_cast<std::size_t>(file)];
+    if (!f.open) return false;
+    bool ok = !f.write_failed;
+    if (f.fd >= 0) {
+        if (f.mode == RtOpenMode::output && ::fsync(f.fd) != 0 && errno != EINVAL) {
+            if (ok) rt_error(file_write_error(errno), where);
+            ok = false;
+        }
+        if (::close(f.fd) != 0 && f.mode == RtOpenMode::output) {
+            if (ok) rt_error(file_write_error(errno), where);
+            ok = false;
+        }
+    }
+    f = OpenFile{};
+    return ok;
+}
+
+void rt_close_all() {
+    for (OpenFile& f : files) {
+        if (f.fd >= 0) ::close(f.fd);
+        f = OpenFile{};
+    }
+}

@@ -1,0 +1,224 @@
+#include "font_store.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CachedGlyph {
+    bool ready = false;
+    FontGlyph glyph;
+    std::vector<std::uint8_t> coverage;
+};
+
+using GlyphCache = std::array<CachedGlyph, 256>;
+
+struct LoadedFont {
+    std::vector<FT_Byte> file;  // FreeType reads the face from here
+    FT_Face face = nullptr;
+    std::int32_t pixel_size = 0;
+    FontMetrics metrics;
+    GlyphCache cache;
+};
+
+struct BuiltinFont {
+    rt_font number;
+    std::int32_t cell_width;
+    std::int32_t rows;
+    GlyphCache cache;
+};
+
+FT_Library library = nullptr;
+std::vector<std::unique_ptr<LoadedFont>> loaded;
+std::int64_t render_count = 0;
+const FontGlyph empty_glyph{};
+
+std::array<BuiltinFont, 6> builtins{{
+    {8, 8, 8, {}},
+    {9, 9, 8, {}},
+    {14, 8, 14, {}},
+    {15, 9, 14, {}},
+    {16, 8, 16, {}},
+    {17, 9, 16, {}},
+}};
+
+// Ink of a built-in glyph: `rows` rows of 8 bytes, one byte a pixel,
+// non-zero = ink. The console-font tables are not in yet, so built-in text
+// has no ink; they plug in here and nowhere else (font 14 is meant to use
+// rows 2..15 of the 16-row glyphs).
+const std::uint8_t* builtin_glyph_ink(std::int32_t rows, std::uint8_t code) {
+    (void)rows;
+    (void)code;
+    return nullptr;
+}
+
+BuiltinFont* find_builtin(rt_font font) {
+    for (BuiltinFont& b : builtins) {
+        if (b.number == font) return &b;
+    }
+    return nullptr;
+}
+
+LoadedFont* find_loaded(rt_font font) {
+    const std::int64_t i = static_cast<std::int64_t>(font) - font_first_loaded;
+    if (i < 0 || i >= static_cast<std::int64_t>(loaded.size())) return nullptr;
+    return loaded[static_cast<std::size_t>(i)].get();
+}
+
+// Design units to whole pixels, through a 32-bit float ratio as the UTF-8
+// printer computes it, so both printers agree on the line.
+std::int32_t units_to_pixels(const LoadedFont& f, long units) {
+    const float ratio = static_cast<float>(units) / static_cast<float>(f.face->units_per_EM);
+    return static_cast<std::int32_t>(static_cast<float>(f.pixel_size) * ratio);
+}
+
+// Reads in chunks rather than by the size the file claims: a directory or a
+// device opens fine but reports no sensible size.
+bool read_whole_file(std::string_view name, std::vector<FT_Byte>& out) {
+    if (name.empty()) return false;
+    std::FILE* fp = std::fopen(std::string(name).c_str(), "rb");
+    if (fp == nullptr) return false;
+    constexpr std::size_t chunk = 1 << 16;
+    std::size_t used = 0;
+    try {
+        for (;;) {
+            out.resize(used + chunk);
+            const std::size_t got = std::fread(out.data() + used, 1, chunk, fp);
+            used += got;
+            if (got < chunk) break;
+        }
+    } catch (const std::bad_alloc&) {
+        used = 0;
+    }
+    const bool ok = used > 0 && std::ferror(fp) == 0;
+    std::fclose(fp);
+    out.resize(used);
+    return ok;
+}
+
+// Copies FreeType's bitmap as one coverage byte a pixel, top row first.
+void copy_coverage(const FT_Bitmap& bm, std::vector<std::uint8_t>& out) {
+    const std::int32_t w = static_cast<std::int32_t>(bm.width);
+    const std::int32_t h = static_cast<std::int32_t>(bm.rows);
+    const std::int32_t stride = bm.pitch < 0 ? -bm.pitch : bm.pitch;
+    out.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    for (std::int32_t r = 0; r < h; ++r) {
+        const std::int32_t stored = bm.pitch < 0 ? h - 1 - r : r;
+        const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(stored) * stride;
+        std::uint8_t* dst = out.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(w);
+        for (std::int32_t c = 0; c < w; ++c) {
+            if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+                dst[c] = (src[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0;
+            } else {
+                dst[c] = src[c];
+            }
+        }
+    }
+}
+
+void render_loaded_glyph(LoadedFont& f, std::uint8_t code, CachedGlyph& out) {
+    ++render_count;
+    const FT_UInt index = FT_Get_Char_Index(f.face, code);
+    if (FT_Load_Glyph(f.face, index, FT_LOAD_DEFAULT) != 0) return;
+    FT_GlyphSlot slot = f.face->glyph;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.pixel_mode == FT_PIXEL_MODE_GRAY || bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+        copy_coverage(bm, out.coverage);
+        out.glyph.width = static_cast<std::int32_t>(bm.width);
+        out.glyph.rows = static_cast<std::int32_t>(bm.rows);
+        out.glyph.coverage = out.coverage.empty() ? nullptr : out.coverage.data();
+    }
+    out.glyph.left = slot->bitmap_left;
+    out.glyph.top = slot->bitmap_top;
+    out.glyph.advance = static_cast<std::int32_t>(slot->advance.x / 64);
+}
+
+void make_builtin_glyph(const BuiltinFont& b, std::uint8_t code, CachedGlyph& out) {
+    out.glyph.top = b.rows;
+    out.glyph.advance = b.cell_width;
+    const std::uint8_t* ink = builtin_glyph_ink(b.rows, code);
+    if (ink == nullptr) return;
+    out.coverage.assign(static_cast<std::size_t>(8 * b.rows), 0);
+    for (std::size_t i = 0; i < out.coverage.size(); ++i) out.coverage[i] = ink[i] ? 255 : 0;
+    out.glyph.width = 8;
+    out.glyph.rows = b.rows;
+    out.glyph.coverage = out.coverage.data();
+}
+
+}  // namespace
+
+rt_font font_store_load(std::string_view file, std::int32_t pixel_size) {
+    if (pixel_size < 1) return -1;
+    if (library == nullptr && FT_Init_FreeType(&library) != 0) {
+        library = nullptr;
+        return -1;
+    }
+    auto f = std::make_unique<LoadedFont>();
+    if (!read_whole_file(file, f->file)) return -1;
+    if (FT_New_Memory_Face(library, f->file.data(), static_cast<FT_Long>(f->file.size()), 0, &f->face) != 0) {
+        return -1;
+    }
+    // Without design units the line metrics have no meaning.
+    if (f->face->units_per_EM == 0 || FT_Set_Pixel_Sizes(f->face, 0, static_cast<FT_UInt>(pixel_size)) != 0) {
+        FT_Done_Face(f->face);
+        return -1;
+    }
+    f->pixel_size = pixel_size;
+    f->metrics.ascent = units_to_pixels(*f, f->face->ascender);
+    f->metrics.height = units_to_pixels(*f, f->face->ascender - f->face->descender);
+    loaded.push_back(std::move(f));
+    return font_first_loaded + static_cast<rt_font>(loaded.size() - 1);
+}
+
+bool font_store_known(rt_font font) { return find_builtin(font) != nullptr || find_loaded(font) != nullptr; }
+
+bool font_store_is_loaded(rt_font font) { return find_loaded(font) != nullptr; }
+
+FT_Face font_store_face(rt_font font) {
+    const LoadedFont* f = find_loaded(font);
+    return f != nullptr ? f->face : nullptr;
+}
+
+std::int32_t font_store_pixel_size(rt_font font) {
+    const LoadedFont* f = find_loaded(font);
+    return f != nullptr ? f->pixel_size : 0;
+}
+
+FontMetrics font_store_metrics(rt_font font) {
+    if (const LoadedFont* f = find_loaded(font)) return f->metrics;
+    if (const BuiltinFont* b = find_builtin(font)) return {b->rows, b->rows};
+    return {};
+}
+
+const FontGlyph& font_store_glyph(rt_font font, std::uint8_t code) {
+    if (LoadedFont* f = find_loaded(font)) {
+        CachedGlyph& g = f->cache[code];
+        if (!g.ready) {
+            render_loaded_glyph(*f, code, g);
+            g.ready = true;
+        }
+        return g.glyph;
+    }
+    if (BuiltinFont* b = find_builtin(font)) {
+        CachedGlyph& g = b->cache[code];
+        if (!g.ready) {
+            make_builtin_glyph(*b, code, g);
+            g.ready = true;
+        }
+        return g.glyph;
+    }
+    return empty_glyph;
+}
+
+std::int64_t font_store_render_count() { return render_count; }
+
+void font_store_reset() {
+    for (auto& f : loaded) FT_Done_Face(f->face);
+    loaded.clear();
+    render_count = 0;
+}

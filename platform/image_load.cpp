@@ -1,0 +1,114 @@
+// rt_load_image: reads the file, picks the decoder by content, reports why
+// a picture could not be loaded.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "image_load_formats.h"
+#include "rt_image_load.h"
+
+namespace {
+
+std::string last_error;
+
+enum class PictureFormat { png, jpeg, bmp, other };
+
+std::uint32_t little_u32(const unsigned char* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
+PictureFormat format_of(const unsigned char* bytes, std::size_t size) {
+    static constexpr unsigned char png_signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size >= 8 && std::memcmp(bytes, png_signature, 8) == 0) return PictureFormat::png;
+    if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) return PictureFormat::jpeg;
+    if (size >= 6 && bytes[0] == 'B' && bytes[1] == 'M' && little_u32(bytes + 2) == size) return PictureFormat::bmp;
+    return PictureFormat::other;
+}
+
+bool read_file(const std::string& path, std::vector<unsigned char>& bytes, std::string& why) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode);
+    if (!ok) {
+        why = "not a file";
+    } else if (info.st_size > rt_image_load_max_file) {
+        why = "file too large";
+        ok = false;
+    } else {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        if (!ok) why = "read error";
+    }
+    std::fclose(f);
+    return ok;
+}
+
+rt_image fail(std::string_view file, std::string why) {
+    last_error.assign(file);
+    last_error += ": ";
+    last_error += why;
+    std::fprintf(stderr, "rt_load_image: %s\n", last_error.c_str());
+    return rt_no_image;
+}
+
+}  // namespace
+
+rt_image image_load_new(const ImageLoadRequest& request, std::int64_t width, std::int64_t height, std::string& why) {
+    if (width < 1 || height < 1) {
+        why = "picture has no pixels";
+        return rt_no_image;
+    }
+    if (width > rt_image_load_max_side || height > rt_image_load_max_side || width * height > rt_image_load_max_pixels) {
+        why = "picture too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+        return rt_no_image;
+    }
+    const rt_image image = rt_new_image(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height),
+                                        request.mode, request.where);
+    if (image == rt_no_image) why = "no memory for the picture";
+    return image;
+}
+
+void image_load_from_rgba(rt_image image, const unsigned char* rgba, std::size_t pixels) {
+    std::uint32_t* out = rt_image_pixels(image);
+    for (std::size_t i = 0; i < pixels; ++i, rgba += 4)
+        out[i] = rt_make_rgba32(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+rt_image rt_load_image(std::string_view file, std::int32_t mode, rt_where where) {
+    if (mode != rt_mode_software && mode != rt_mode_hardware) {
+        rt_error(rt_err_illegal_function_call, where);
+        return rt_no_image;
+    }
+    std::vector<unsigned char> bytes;
+    std::string why;
+    if (!read_file(std::string(file), bytes, why)) return fail(file, why);
+    const ImageLoadRequest request{bytes.data(), bytes.size(), mode, where};
+    rt_image image = rt_no_image;
+    switch (format_of(bytes.data(), bytes.size())) {
+        case PictureFormat::png:
+            image = image_load_png(request, why);
+            break;
+        case PictureFormat::jpeg:
+            image = image_load_jpeg(request, why);
+            break;
+        case PictureFormat::bmp:
+            image = image_load_bmp(request, why);
+            break;
+        case PictureFormat::other:
+            image = image_load_other(request, why);
+            break;
+    }
+    if (image == rt_no_image) return fail(file, why);
+    last_error.clear();
+    return image;
+}
+
+std::string_view rt_load_image_error() { return last_error; }

@@ -1,0 +1,84 @@
+// JPEG pictures through libjpeg-turbo, decoded to RGB with full alpha.
+// libjpeg reports failures by a long jump, so the decoding itself keeps
+// to plain data between setjmp and the jump.
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+#include <bit>
+
+#include "image_load_formats.h"
+
+namespace {
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jpeg_fail(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// Warnings mean corrupt or truncated data (libjpeg would fill the rest in
+// grey): they fail the picture too. Trace messages are ignored.
+void jpeg_message(j_common_ptr info, int level) {
+    if (level < 0) jpeg_fail(info);
+}
+
+// 32-bit pixels are blue, green, red, alpha in memory on little-endian
+// machines: libjpeg writes them in that order directly.
+constexpr J_COLOR_SPACE pixel_order = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+struct JpegJob {
+    const ImageLoadRequest* request;
+    std::string* why;
+    rt_image image;
+};
+
+// Returns true when the image was filled; on false job.image may hold an
+// image created before the failure.
+bool decode(JpegJob& job, JpegErrors& errors) {
+    jpeg_decompress_struct info {};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpeg_fail;
+    errors.manager.emit_message = jpeg_message;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, job.request->bytes, static_cast<unsigned long>(job.request->size));
+    jpeg_read_header(&info, TRUE);
+    job.image = image_load_new(*job.request, info.image_width, info.image_height, *job.why);
+    if (job.image == rt_no_image) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = pixel_order;
+    jpeg_start_decompress(&info);
+    std::uint32_t* pixels = rt_image_pixels(job.image);
+    const JDIMENSION width = info.output_width;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + std::size_t{info.output_scanline} * width);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+rt_image image_load_jpeg(const ImageLoadRequest& request, std::string& why) {
+    JpegErrors errors {};
+    JpegJob job{&request, &why, rt_no_image};
+    if (decode(job, errors)) return job.image;
+    if (errors.message[0] != '\0') why = std::string("JPEG: ") + errors.message;
+    if (job.image != rt_no_image) rt_free_image(job.image, request.where);
+    return rt_no_image;
+}

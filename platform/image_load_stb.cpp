@@ -1,0 +1,104 @@
+// The only translation unit that compiles stb_image. It reads what is
+// neither PNG nor JPEG: BMP, TGA and PSD. Its HDR, PNM, PIC and GIF readers
+// are left out (the packaged copy has known faults in them), and so are its
+// PNG and JPEG readers, which the loader never reaches.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_BMP
+#define STBI_ONLY_TGA
+#define STBI_ONLY_PSD
+#define STBI_NO_HDR
+#define STBI_NO_PNM
+#define STBI_NO_PIC
+#define STBI_NO_GIF
+#define STBI_NO_LINEAR
+#define STBI_NO_STDIO
+#define STBI_MAX_DIMENSIONS 16384
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "image_load_formats.h"
+#include "rt_image_load.h"
+
+static_assert(STBI_MAX_DIMENSIONS == rt_image_load_max_side);
+
+namespace {
+
+// stb_image reads through these callbacks so that a picture cut short is
+// noticed: its readers take missing bytes as zeros and carry on.
+struct StbSource {
+    const unsigned char* bytes;
+    int size;
+    int at;
+    bool overrun;
+};
+
+// The refill size of stb_image's own read buffer; only those reads may
+// come back short at the end of a whole file.
+constexpr int stb_buffer = 128;
+
+int stb_read(void* user, char* data, int size) {
+    auto* s = static_cast<StbSource*>(user);
+    const int n = std::min(size, s->size - s->at);
+    if (n < size && (n == 0 || size != stb_buffer)) s->overrun = true;
+    std::memcpy(data, s->bytes + s->at, static_cast<std::size_t>(n));
+    s->at += n;
+    return n;
+}
+
+void stb_skip(void* user, int n) {
+    auto* s = static_cast<StbSource*>(user);
+    if (n > s->size - s->at) s->overrun = true;
+    s->at = std::clamp(s->at + n, 0, s->size);
+}
+
+int stb_eof(void* user) {
+    const auto* s = static_cast<StbSource*>(user);
+    return s->at >= s->size ? 1 : 0;
+}
+
+constexpr stbi_io_callbacks stb_callbacks{stb_read, stb_skip, stb_eof};
+
+}  // namespace
+
+rt_image image_load_other(const ImageLoadRequest& request, std::string& why) {
+    if (request.size > static_cast<std::size_t>(INT_MAX)) {
+        why = "file too large";
+        return rt_no_image;
+    }
+    StbSource source{request.bytes, static_cast<int>(request.size), 0, false};
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (!stbi_info_from_callbacks(&stb_callbacks, &source, &width, &height, &channels)) {
+        why = std::string("unknown or damaged picture: ") + stbi_failure_reason();
+        return rt_no_image;
+    }
+    const rt_image image = image_load_new(request, width, height, why);
+    if (image == rt_no_image) return rt_no_image;
+    source = StbSource{request.bytes, static_cast<int>(request.size), 0, false};
+    int got_width = 0;
+    int got_height = 0;
+    stbi_uc* rgba = stbi_load_from_callbacks(&stb_callbacks, &source, &got_width, &got_height, &channels, 4);
+    if (rgba == nullptr || got_width != width || got_height != height || source.overrun) {
+        why = std::string("damaged picture: ") +
+              (rgba == nullptr ? stbi_failure_reason() : source.overrun ? "truncated" : "size changed");
+        stbi_image_free(rgba);
+        rt_free_image(image, request.where);
+        return rt_no_image;
+    }
+    image_load_from_rgba(image, rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    stbi_image_free(rgba);
+    return image;
+}

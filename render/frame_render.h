@@ -1,0 +1,3 @@
+#pragma once
+// Draws the frame the logic steps left and presents it.
+void render_frame();

@@ -1,0 +1,21 @@
+#include "shell/shared_state.h"
+
+#include <memory>
+
+GameState game_state{};
+
+void reset_game_state() {
+    // Rebuilt in place: value-initialisation zeroes every record, and the
+    // names bound to its members stay valid.
+    std::destroy_at(&game_state);
+    std::construct_at(&game_state);
+}
+
+std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, rt_where where) {
+    if (set < 0 || set >= anim_sets || anim < 0 || anim >= anim_per_set || frame < 0 ||
+        frame >= frames_per_anim) {
+        rt_error(rt_err_subscript_out_of_range, where);
+        return anim_scripts[0];
+    }
+    return anim_scripts[static_cast<std::size_t>((set * anim_per_set + anim) * frames_per_anim + frame)];
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A started game on the headless backend, run in a stand-in data folder
+// that the data tool (TEST_DATA_TOOL, set by the test command) writes once
+// per test run.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+inline constexpr std::int64_t start_clock_ms = 36'000'000;  // 10:00
+
+// The data folder of this run (empty, with a test failure, when it cannot
+// be made).
+const std::filesystem::path& stand_in_data_folder();
+
+class StartedGame : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::filesystem::path previous_folder_;
+};
