@@ -1,4 +1,88 @@
 #include "physics/block_collision.h"
 
-// Stand-in until block collision is built.
-void collide_actors_with_blocks() {}
+#include "actors/animation.h"
+#include "actors/frame_interpreter.h"
+#include "physics/block_contact.h"
+#include "platform/rt_checked.h"
+#include "platform/rt_number.h"
+#include "shell/shared_state.h"
+
+namespace {
+
+constexpr std::size_t player_slot = 1;
+
+bool hit_a_side_or_top(float hit) { return hit >= BlockHit::landed && hit <= BlockHit::pushed_right; }
+
+// Slot of the block at list position j (the position past the last block
+// names the free slot 0).
+std::int16_t listed_block(std::int16_t j) { return rt_cint16(rt_at(active_blocks, j)); }
+
+void start_impact(Actor& a) {
+    if (a.anim != a.anim_defeat) set_actor_anim(a, a.anim_defeat);
+}
+
+void collide_projectile(Actor& p) {
+    for (std::int16_t j = 1; j <= active_block_count; ++j) {
+        const Block& b = rt_at(blocks, listed_block(j));
+        if (b.type == BlockType::free || b.type == BlockType::tile_one_way) continue;
+        if (hit_a_side_or_top(collide_actor_with_block(p, b))) {
+            start_impact(p);
+            return;
+        }
+    }
+}
+
+void collide_simple_object(Actor& s) {
+    for (std::int16_t j = 1; j <= active_block_count; ++j) {
+        const Block& b = rt_at(blocks, listed_block(j));
+        if (b.type == BlockType::free) continue;
+        if (hit_a_side_or_top(collide_actor_with_block(s, b))) {
+            s.kind = 0;
+            return;
+        }
+    }
+}
+
+void collect_trigger(Block& trigger) {
+    scene_state.step = static_cast<std::uint8_t>(scene_state.step + 1);  // wraps at 255
+    scene_state.step_timer = 0;
+    trigger.type = BlockType::free;
+}
+
+// Later blocks see the position earlier ones produced.
+void collide_character(std::size_t c) {
+    Actor& a = rt_at(characters, static_cast<std::int64_t>(c));
+    bool landed = false;
+    for (std::int16_t j = 1; j <= active_block_count; ++j) {
+        const std::int16_t slot = listed_block(j);
+        Block& b = rt_at(blocks, slot);
+        if (b.type == BlockType::free) continue;
+        const float hit = collide_actor_with_block(a, b);
+        if (hit == BlockHit::landed) {
+            a.standing_block = slot;
+            landed = true;
+        }
+        if (c == player_slot && hit == BlockHit::trigger) collect_trigger(b);
+        if (a.kind == ActorKind::shot && hit_a_side_or_top(hit)) start_impact(a);
+    }
+    a.ground_counter = static_cast<std::int16_t>(landed ? 1 : a.ground_counter - 1);
+    // After its own collisions, so later characters meet the block where
+    // it now is.
+    if (a.carried_block != 0) {
+        run_frame_script(a, anim_script(a.kind, a.anim, a.frame), FramePass::carried_block);
+    }
+}
+
+}  // namespace
+
+void collide_actors_with_blocks() {
+    for (std::size_t k = 1; active_projectiles[k] != 0; ++k) {
+        collide_projectile(rt_at(projectiles, rt_cint64(active_projectiles[k])));
+    }
+    for (std::size_t k = 1; active_simple_objects[k] != 0; ++k) {
+        collide_simple_object(rt_at(simple_objects, rt_cint64(active_simple_objects[k])));
+    }
+    for (std::size_t k = 1; active_characters[k] != 0; ++k) {
+        collide_character(static_cast<std::size_t>(rt_cint64(active_characters[k])));
+    }
+}

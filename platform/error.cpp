@@ -21,8 +21,13 @@ constexpr MessageEntry messages[] = {
     {rt_err_subscript_out_of_range, "Subscript out of range"},
     {rt_err_bad_file_name_or_number, "Bad file name or number"},
     {rt_err_file_not_found, "File not found"},
+    {rt_err_bad_file_mode, "Bad file mode"},
+    {rt_err_file_already_open, "File already open"},
+    {rt_err_device_io, "Device I/O error"},
+    {rt_err_disk_full, "Disk full"},
     {rt_err_input_past_end, "Input past end of file"},
     {rt_err_permission_denied, "Permission denied"},
+    {rt_err_path_file_access, "Path/File access error"},
     {rt_err_path_not_found, "Path not found"},
     {rt_err_invalid_handle, "Invalid handle"},
 };

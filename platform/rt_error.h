@@ -26,8 +26,13 @@ enum RtErrorCode : int {
     rt_err_subscript_out_of_range = 9,
     rt_err_bad_file_name_or_number = 52,
     rt_err_file_not_found = 53,
+    rt_err_bad_file_mode = 54,
+    rt_err_file_already_open = 55,
+    rt_err_device_io = 57,
+    rt_err_disk_full = 61,
     rt_err_input_past_end = 62,
     rt_err_permission_denied = 70,
+    rt_err_path_file_access = 75,
     rt_err_path_not_found = 76,
     rt_err_invalid_handle = 258,
 };

@@ -38,15 +38,6 @@
 
 #include "rt_error.h"
 
-// File errors beyond those of rt_error.h.
-enum RtFileErrorCode : int {
-    rt_err_bad_file_mode = 54,
-    rt_err_file_already_open = 55,
-    rt_err_device_io = 57,
-    rt_err_disk_full = 61,
-    rt_err_path_file_access = 75,
-};
-
 enum class RtOpenMode : std::int32_t { binary = 0, input = 1, output = 2 };
 
 constexpr std::int32_t rt_file_first = 1;

@@ -1,5 +1,118 @@
 #include "shell/settings.h"
 
-// Stand-ins until the settings file is built: nothing is read or written.
-void load_settings() {}
-void save_settings() {}
+#include <cstdint>
+#include <string>
+
+#include "platform/rt_display.h"
+#include "platform/rt_error.h"
+#include "platform/rt_file.h"
+#include "platform/rt_number.h"
+#include "shell/shared_state.h"
+
+namespace {
+
+constexpr std::int32_t input_file_no = 2;
+constexpr std::int32_t output_file_no = 1;
+
+constexpr std::int16_t default_start_lives = 4;
+constexpr std::string_view default_arm_list = "+1+2+";
+constexpr std::int16_t default_fullscreen = 0;
+
+void set_joystick_buttons() {
+    input_pad.button_a.joy_button = 8;
+    input_pad.button_b.joy_button = 4;
+    input_pad.button_c.joy_button = 12;
+    input_pad.button_d.joy_button = 0;
+}
+
+// The three saved fields, in file order.
+enum class SavedField { start_lives, arm_list, fullscreen, done };
+
+void set_default(SavedField field) {
+    switch (field) {
+    case SavedField::start_lives: game_record.start_lives = default_start_lives; break;
+    case SavedField::arm_list: set_fixed_text(game_record.arm_list, default_arm_list); break;
+    case SavedField::fullscreen: game_record.fullscreen = default_fullscreen; break;
+    case SavedField::done: break;
+    }
+}
+
+// A number field by the platform's number rule (rt_val, to nearest with
+// ties to even, error 6 outside 16 bits leaving the value as it was). It
+// is read as text so that a missing field can be told from an overflow.
+void store_number(const std::string& text, std::int16_t& value, rt_where where = rt_where::current()) {
+    const double rounded = rt_round(rt_val(text));
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
+        rt_error(rt_err_overflow, where);
+        return;
+    }
+    value = static_cast<std::int16_t>(rounded);
+}
+
+// False when the field could not be read (the platform has reported why).
+bool read_field(SavedField field) {
+    std::string text;
+    if (!rt_file_input_string(input_file_no, text)) return false;
+    switch (field) {
+    case SavedField::start_lives: store_number(text, game_record.start_lives); break;
+    case SavedField::arm_list: set_fixed_text(game_record.arm_list, text); break;
+    case SavedField::fullscreen: store_number(text, game_record.fullscreen); break;
+    case SavedField::done: break;
+    }
+    return true;
+}
+
+// A file that ends early (empty, cut short, not a settings file at all)
+// is reported once, by the first field it lacks; that field and the ones
+// after it take their defaults, so the next save writes a whole line.
+void read_settings_file() {
+    rt_open(settings_file, RtOpenMode::input, input_file_no);
+    SavedField field = SavedField::start_lives;
+    while (field != SavedField::done && read_field(field)) {
+        field = static_cast<SavedField>(static_cast<int>(field) + 1);
+    }
+    for (; field != SavedField::done; field = static_cast<SavedField>(static_cast<int>(field) + 1)) {
+        set_default(field);
+    }
+    rt_close(input_file_no);
+}
+
+void apply_fullscreen() {
+    if (game_record.fullscreen != 0) {
+        rt_set_fullscreen(RtFullscreen::square_pixels, true);
+    } else {
+        rt_set_fullscreen(RtFullscreen::off, false);
+    }
+}
+
+std::string decimal(std::int16_t value) { return std::to_string(value); }
+
+}  // namespace
+
+void load_settings() {
+    set_joystick_buttons();
+    if (rt_file_exists(settings_file) == 0) {
+        set_default(SavedField::start_lives);
+        set_default(SavedField::arm_list);
+        save_settings();
+    }
+    read_settings_file();
+    apply_fullscreen();
+}
+
+// The line goes to a file of its own first and replaces the settings file
+// only once all of it is on the disk: a crash or a full disk keeps the
+// previous progress instead of leaving a short or empty file.
+void save_settings() {
+    rt_open(settings_temp_file, RtOpenMode::output, output_file_no);
+    rt_file_print(output_file_no, decimal(game_record.start_lives) + ",", false);
+    rt_file_print(output_file_no, "\"", false);
+    rt_file_print(output_file_no, fixed_text_view(game_record.arm_list), false);
+    rt_file_print(output_file_no, "\",", false);
+    rt_file_print(output_file_no, decimal(game_record.fullscreen), true);
+    if (rt_close(output_file_no)) {
+        rt_file_rename(settings_temp_file, settings_file);
+    } else {
+        rt_file_remove(settings_temp_file);
+    }
+}

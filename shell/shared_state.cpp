@@ -15,7 +15,10 @@ std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame
     if (set < 0 || set >= anim_sets || anim < 0 || anim >= anim_per_set || frame < 0 ||
         frame >= frames_per_anim) {
         rt_error(rt_err_subscript_out_of_range, where);
-        return anim_scripts[0];
+        // Reads as the empty script rather than another animation's frame.
+        static std::string outside;
+        outside.clear();
+        return outside;
     }
     return anim_scripts[static_cast<std::size_t>((set * anim_per_set + anim) * frames_per_anim + frame)];
 }

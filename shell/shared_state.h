@@ -124,7 +124,7 @@ extern GameState game_state;
 void reset_game_state();
 
 // anim_scripts(set, anim, frame); an index outside its range raises error 9
-// and the first script is used.
+// and the lookup reads as an empty script.
 std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame,
                          rt_where where = rt_where::current());
 

@@ -67,7 +67,10 @@ void apply_fullscreen(const FullscreenState& wanted) {
 
 void apply_changes() {
     WindowChanges changes = take_window_changes();
-    if (changes.title) glutSetWindowTitle(changes.title->c_str());
+    if (changes.title) {
+        glutSetWindowTitle(changes.title->c_str());
+        glutSetIconTitle(changes.title->c_str());
+    }
     if (changes.fullscreen) apply_fullscreen(*changes.fullscreen);
     if (changes.hide_mouse) window.mouse_hidden = true;
     // The pointer comes back while a box waits for a click.

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -137,8 +138,15 @@ std::vector<Sample> frame_samples(std::uint32_t marker) {
 }
 
 void check_window_and_frames(rt_image screen) {
-    if (!wait_until([] { return (window = find_titled(DefaultRootWindow(x), "DEZUZI RAR")) != 0; }))
-        return fail("no window titled \"DEZUZI RAR\"");
+    // Found by a title of its own first, so no other window on the server
+    // can be taken for it; then it must take the game's title.
+    const std::string own_title = "window probe " + std::to_string(getpid());
+    rt_set_title(own_title);
+    if (!wait_until([&] { return (window = find_titled(DefaultRootWindow(x), own_title.c_str())) != 0; }))
+        return fail("no window titled \"" + own_title + "\"");
+    rt_set_title("DEZUZI RAR");
+    if (!wait_until([] { return find_titled(window, "DEZUZI RAR") == window; }))
+        fail("the window's title did not become \"DEZUZI RAR\"");
     if (!wait_until(viewable)) return fail("the window is not shown");
     const Size size = window_size();
     if (size.w != 960 || size.h != 540)
@@ -238,7 +246,6 @@ void check_error_box() {
 }  // namespace
 
 void game_main() {
-    rt_set_title("DEZUZI RAR");
     x = XOpenDisplay(nullptr);
     if (!x) {
         std::fputs("window probe: no X connection\n", stderr);

@@ -1,0 +1,54 @@
+#include "shell/sprite_sheets.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/rt_image.h"
+#include "platform/rt_image_load.h"
+#include "platform/rt_number.h"
+#include "shell/assets.h"
+#include "shell/image_mode.h"
+#include "shell/shared_state.h"
+
+namespace {
+
+constexpr std::int16_t sheet_bar_total = 60;
+
+// The handles this run made. Entries the table file left alone hold a
+// number of some earlier run, which must never reach rt_free_image.
+std::array<rt_image, pool_slots> loaded_images{};
+
+bool names_png(const SpriteSheet& sheet) {
+    return rt_str_instr(rt_str_ucase(fixed_text_view(sheet.file_name)), "PNG") != 0;
+}
+
+// The picture lies beside the name the table gives, under "imf".
+void load_sheet(SpriteSheet& sheet) {
+    std::string name = rt_str_rtrim(fixed_text_view(sheet.file_name));
+    name.resize(name.size() - 3);
+    name += "imf";
+    set_fixed_text(sheet.file_name, name);
+    sheet.image = rt_load_image(rt_str_rtrim(fixed_text_view(sheet.file_name)), canvas_image_mode);
+}
+
+}  // namespace
+
+void load_sheet_images() {
+    for (std::size_t n = 0; n < pool_slots; ++n) {
+        SpriteSheet& sheet = sprite_sheets[n];
+        const bool has_png = names_png(sheet);
+        draw_loading_bar(static_cast<std::int16_t>(n), sheet_bar_total);
+        if (!has_png) continue;
+        load_sheet(sheet);
+        loaded_images[n] = sheet.image;
+    }
+}
+
+void free_sheet_images() {
+    for (std::size_t n = 0; n < pool_slots; ++n) {
+        const rt_image image = sprite_sheets[n].image;
+        if (image != 0 && image < rt_no_image && image == loaded_images[n]) rt_free_image(image);
+        loaded_images[n] = 0;
+    }
+}
