@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float far = std::numeric_limits<float>::infinity();
+constexpr float unbounded = std::numeric_limits<float>::infinity();
 
 // lo < d (or lo <= d) and d < hi (or d <= hi).
 struct Band {
@@ -27,21 +27,21 @@ struct Band {
 // The fractional gaps between the horizontal bands, and dy = -200, belong
 // to no band.
 constexpr std::array<Band, 7> horizontal_bands{{
-    {400, false, far, false, 4},
+    {400, false, unbounded, false, 4},
     {241, true, 400, true, 3},
     {81, true, 240, true, 2},
     {-80, true, 80, true, 1},
     {-240, true, -81, true, -2},
     {-400, true, -241, true, -3},
-    {-far, false, -400, false, -4},
+    {-unbounded, false, -400, false, -4},
 }};
 
 constexpr std::array<Band, 5> vertical_bands{{
-    {200, false, far, false, 10000},
+    {200, false, unbounded, false, 10000},
     {0, false, 200, true, 1000},
     {0, true, 0, true, 100},
     {-200, false, 0, false, 10},
-    {-far, false, -200, false, 1},
+    {-unbounded, false, -200, false, 1},
 }};
 
 template <std::size_t N>

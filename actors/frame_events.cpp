@@ -64,15 +64,13 @@ constexpr std::int16_t range_scan_first = 3;  // cue range of a non-group random
 constexpr std::int16_t last_sound = static_cast<std::int16_t>(pool_slots - 1);
 constexpr float carry_drop = 4;  // a new carried block starts this far below its place
 
-bool sound_is_playing(std::int64_t index, rt_where where = rt_where::current()) {
-    return rt_sound_playing(rt_cint32(rt_at(sounds, index, where))) != 0;
-}
+bool is_playing(float handle) { return rt_sound_playing(rt_cint32(handle)) != 0; }
 
 // A random cue: any member of the range playing keeps the cue silent. A
 // range running past the table stops at its end.
 bool range_is_silent(std::int16_t first, std::int16_t last) {
     for (std::int16_t k = first; k <= std::min(last, last_sound); ++k) {
-        if (sound_is_playing(k)) return false;
+        if (is_playing(sounds[static_cast<std::size_t>(k)])) return false;
     }
     return true;
 }
@@ -92,8 +90,10 @@ bool random_cue_plays(std::int16_t& index, std::int16_t range_last) {
 void run_sound_cue(const Actor& actor, const FrameScriptCommand& cue) {
     std::int16_t index = cue.xa;
     // Looked up for every cue, whatever its condition: a bad index is an
-    // index error even for a cue that would not play.
-    const bool playing = sound_is_playing(index);
+    // index error even for a cue that would not play, reported once per
+    // cue. A group's members all lie inside the table.
+    float handle = rt_at(sounds, index);
+    const bool playing = is_playing(handle);
     bool play = false;
     switch (cue.ya) {
     case SoundCondition::always: play = true; break;
@@ -102,10 +102,13 @@ void run_sound_cue(const Actor& actor, const FrameScriptCommand& cue) {
         play = static_cast<float>(game_clock - actor.anim_start) <= anim_start_window;
         break;
     case SoundCondition::if_in_view: play = is_actor_in_view(actor) == 1; break;
-    case SoundCondition::random_group: play = random_cue_plays(index, cue.yb); break;
+    case SoundCondition::random_group:
+        play = random_cue_plays(index, cue.yb);
+        if (index != cue.xa) handle = sounds[static_cast<std::size_t>(index)];
+        break;
     default: break;
     }
-    if (play) rt_sound_play(rt_cint32(rt_at(sounds, index)));
+    if (play) rt_sound_play(rt_cint32(handle));
 }
 
 std::int16_t spawn_facing(const Actor& actor, std::int16_t z4) {

@@ -4,7 +4,6 @@
 #include "actors/frame_interpreter.h"
 #include "physics/block_contact.h"
 #include "platform/rt_checked.h"
-#include "platform/rt_number.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -13,33 +12,45 @@ constexpr std::size_t player_slot = 1;
 
 bool hit_a_side_or_top(float hit) { return hit >= BlockHit::landed && hit <= BlockHit::pushed_right; }
 
+// Active-list entries are whole slot numbers, so the cast is the exact
+// rounding (and cheap: these run for every actor and block).
+std::int16_t listed_slot(float entry) { return static_cast<std::int16_t>(entry); }
+
 // Slot of the block at list position j (the position past the last block
 // names the free slot 0).
-std::int16_t listed_block(std::int16_t j) { return rt_cint16(rt_at(active_blocks, j)); }
+std::int16_t listed_block(std::int16_t j) { return listed_slot(rt_at(active_blocks, j)); }
 
 void start_impact(Actor& a) {
     if (a.anim != a.anim_defeat) set_actor_anim(a, a.anim_defeat);
 }
 
+// Most pairs cannot touch: the swept box rules them out without the full
+// test, and is taken again whenever a test may have moved the actor.
 void collide_projectile(Actor& p) {
+    SweptBox box = swept_box(p);
     for (std::int16_t j = 1; j <= active_block_count; ++j) {
         const Block& b = rt_at(blocks, listed_block(j));
         if (b.type == BlockType::free || b.type == BlockType::tile_one_way) continue;
+        if (!may_touch(box, b)) continue;
         if (hit_a_side_or_top(collide_actor_with_block(p, b))) {
             start_impact(p);
             return;
         }
+        box = swept_box(p);
     }
 }
 
 void collide_simple_object(Actor& s) {
+    SweptBox box = swept_box(s);
     for (std::int16_t j = 1; j <= active_block_count; ++j) {
         const Block& b = rt_at(blocks, listed_block(j));
         if (b.type == BlockType::free) continue;
+        if (!may_touch(box, b)) continue;
         if (hit_a_side_or_top(collide_actor_with_block(s, b))) {
             s.kind = 0;
             return;
         }
+        box = swept_box(s);
     }
 }
 
@@ -49,15 +60,17 @@ void collect_trigger(Block& trigger) {
     trigger.type = BlockType::free;
 }
 
-// Later blocks see the position earlier ones produced.
 void collide_character(std::size_t c) {
     Actor& a = rt_at(characters, static_cast<std::int64_t>(c));
     bool landed = false;
+    SweptBox box = swept_box(a);
     for (std::int16_t j = 1; j <= active_block_count; ++j) {
         const std::int16_t slot = listed_block(j);
         Block& b = rt_at(blocks, slot);
         if (b.type == BlockType::free) continue;
+        if (!may_touch(box, b)) continue;
         const float hit = collide_actor_with_block(a, b);
+        box = swept_box(a);
         if (hit == BlockHit::landed) {
             a.standing_block = slot;
             landed = true;
@@ -77,12 +90,12 @@ void collide_character(std::size_t c) {
 
 void collide_actors_with_blocks() {
     for (std::size_t k = 1; active_projectiles[k] != 0; ++k) {
-        collide_projectile(rt_at(projectiles, rt_cint64(active_projectiles[k])));
+        collide_projectile(rt_at(projectiles, listed_slot(active_projectiles[k])));
     }
     for (std::size_t k = 1; active_simple_objects[k] != 0; ++k) {
-        collide_simple_object(rt_at(simple_objects, rt_cint64(active_simple_objects[k])));
+        collide_simple_object(rt_at(simple_objects, listed_slot(active_simple_objects[k])));
     }
     for (std::size_t k = 1; active_characters[k] != 0; ++k) {
-        collide_character(static_cast<std::size_t>(rt_cint64(active_characters[k])));
+        collide_character(static_cast<std::size_t>(listed_slot(active_characters[k])));
     }
 }

@@ -14,8 +14,8 @@ constexpr float one_way_slack = 2;
 // Heights are 0 when not computed; the landing test reads them rounded.
 bool rounds_nonzero(float v) { return rt_round(v) != 0; }
 
-// Working values: the actor's position rounded to 32 bits, its box swept
-// back over the step, and its step origin relative to the block.
+// Working values: the actor's position rounded to 32 bits, its swept box
+// and its step origin relative to the block.
 struct Sweep {
     float x, y;    // position now
     float px, py;  // position at the start of the step
@@ -77,15 +77,11 @@ Sweep make_sweep(const Actor& a, const Block& b) {
     s.w = a.width;
     s.h = a.height;
     s.half_w = std::floor(s.w / 2);
-    s.left = s.x - s.half_w;
-    s.right = s.x + s.half_w;
-    s.top = s.y - s.h;
-    s.feet = s.y;
-    // Stretched back along the actor's own motion, not the relative one.
-    if (s.x > s.px) s.left = s.left - (s.x - s.px);
-    if (s.px > s.x) s.right = s.right + (s.px - s.x);
-    if (s.y > s.py) s.top = s.top - (s.y - s.py);
-    if (s.py > s.y) s.feet = s.feet + (s.py - s.y);
+    const SweptBox box = swept_box(a);
+    s.left = box.left;
+    s.right = box.right;
+    s.top = box.top;
+    s.feet = box.feet;
     s.centre_y = s.y - s.h / 2;
     s.probe = s.x;
     return s;
@@ -172,7 +168,6 @@ void prefer_vertical(const Sweep& s, Contact& c) {
     if (rounds_nonzero(c.by) && s.top + (s.oy - s.y) >= c.by) c.clear_sides();
 }
 
-
 // The motion climbs more steeply than the top edge: the actor passes.
 bool rising_through_slope(const Actor& a, const Contact& c) {
     if (!c.top || !(a.vy < 0)) return false;
@@ -228,15 +223,45 @@ float resolve(Actor& a, const Sweep& s, const Contact& c) {
 
 }  // namespace
 
+SweptBox swept_box(const Actor& a) {
+    const float x = static_cast<float>(a.x), y = static_cast<float>(a.y);
+    const float px = static_cast<float>(a.prev_x), py = static_cast<float>(a.prev_y);
+    const float half_w = std::floor(static_cast<float>(a.width) / 2);
+    SweptBox box{x - half_w, x + half_w, y - static_cast<float>(a.height), y};
+    // Along the actor's own motion, not the one relative to the block: the
+    // feet reach the lowest and the top the highest point of the step.
+    if (x > px) box.left = box.left - (x - px);
+    if (px > x) box.right = box.right + (px - x);
+    if (y > py) box.top = box.top - (y - py);
+    if (py > y) box.feet = box.feet + (py - y);
+    return box;
+}
+
+// Every flag needs the box inside the block's heights (the top test's pixel
+// of slack included) and, with upright sides (lx = X1, rx = X3 exactly),
+// across its x range; without a flag every later step gives none.
+bool may_touch(const SweptBox& box, const Block& b) {
+    const float y_min = std::min(std::min(b.top_left_y, b.top_right_y), std::min(b.bottom_left_y, b.bottom_right_y));
+    const float y_max = std::max(std::max(b.top_left_y, b.top_right_y), std::max(b.bottom_left_y, b.bottom_right_y));
+    if (!(box.feet + 1 > y_min && box.top - 1 < y_max)) return false;
+    if (b.top_left_x != b.bottom_left_x || b.top_right_x != b.bottom_right_x) return true;
+    const float x_min = std::min(b.top_left_x, b.top_right_x);
+    const float x_max = std::max(b.top_left_x, b.top_right_x);
+    return box.left < x_max && box.right > x_min;
+}
+
 float collide_actor_with_block(Actor& actor, const Block& block) {
     if (pair_excluded(actor, block) || resting(actor, block)) return BlockHit::none;
     Sweep s = make_sweep(actor, block);
+    // The edge tests only compute: leaving early when nothing moved
+    // relative to the block, or nothing can touch, gives the same none.
+    if (s.x == s.ox && s.y == s.oy) return BlockHit::none;
+    if (!may_touch({s.left, s.right, s.top, s.feet}, block)) return BlockHit::none;
     Contact c;
     test_left_edge(s, block, c);
     test_right_edge(s, block, c);
     test_top_edge(s, block, c);
     test_bottom_edge(s, block, c);
-    if (s.x == s.ox && s.y == s.oy) return BlockHit::none;
     prefer_vertical(s, c);
     apply_corner_slack(s, c.left, block.top_left_y, block.bottom_left_y, c);
     apply_corner_slack(s, c.right, block.top_right_y, block.bottom_right_y, c);

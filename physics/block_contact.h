@@ -23,6 +23,20 @@ struct BlockHit {
     static constexpr float trigger = 5;       // touched a trigger block; the actor stays put
 };
 
+// The actor's box stretched back along its own motion in this step (32-bit
+// floats, as the contact test computes it): left, right, top, feet.
+struct SweptBox {
+    float left, right, top, feet;
+};
+SweptBox swept_box(const Actor& actor);
+
+// False when the box cannot meet the block in this step, so that
+// collide_actor_with_block would answer none without touching anything: it
+// reaches neither the block's height range nor, for a block with upright
+// sides (every block add_block makes), its x range. Lets the collision pass
+// skip most pairs; the box must be taken again once the actor has moved.
+bool may_touch(const SweptBox& box, const Block& block);
+
 // The BlockHit as a float. Writes only the actor: its position on a snap,
 // vy on a head contact, vx and the animation on the player's head bump,
 // the animation on a landing. Free blocks must not be passed.

@@ -6,7 +6,6 @@
 #include "actors/animation.h"
 #include "actors/spawn_character.h"
 #include "platform/rt_checked.h"
-#include "platform/rt_number.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -138,8 +137,9 @@ void move_character(Actor& a) {
 
 }  // namespace
 
+// List entries are whole slot numbers: the cast is exact.
 void move_actors() {
     for (std::size_t k = 1; active_characters[k] != 0; ++k) {
-        move_character(rt_at(characters, rt_cint64(active_characters[k])));
+        move_character(rt_at(characters, static_cast<std::int64_t>(active_characters[k])));
     }
 }

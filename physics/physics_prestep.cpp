@@ -80,9 +80,10 @@ void prestep_character(Actor& a) {
 
 }  // namespace
 
+// List entries are whole slot numbers: the cast is exact.
 void prestep_actor_physics() {
     for (std::size_t k = 1; active_characters[k] != 0; ++k) {
-        Actor& a = rt_at(characters, rt_cint64(active_characters[k]));
+        Actor& a = rt_at(characters, static_cast<std::int64_t>(active_characters[k]));
         if (a.kind != 0) prestep_character(a);
     }
     for (std::size_t b = 1; b < pool_slots; ++b) {

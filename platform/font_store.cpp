@@ -46,16 +46,6 @@ std::array<BuiltinFont, 6> builtins{{
     {17, 9, 16, {}},
 }};
 
-// Ink of a built-in glyph: `rows` rows of 8 bytes, one byte a pixel,
-// non-zero = ink. The console-font tables are not in yet, so built-in text
-// has no ink; they plug in here and nowhere else (font 14 is meant to use
-// rows 2..15 of the 16-row glyphs).
-const std::uint8_t* builtin_glyph_ink(std::int32_t rows, std::uint8_t code) {
-    (void)rows;
-    (void)code;
-    return nullptr;
-}
-
 BuiltinFont* find_builtin(rt_font font) {
     for (BuiltinFont& b : builtins) {
         if (b.number == font) return &b;
@@ -151,6 +141,15 @@ void make_builtin_glyph(const BuiltinFont& b, std::uint8_t code, CachedGlyph& ou
 }
 
 }  // namespace
+
+const std::uint8_t* builtin_glyph_ink(std::int32_t rows, std::uint8_t code) {
+    switch (rows) {
+    case 8: return &builtin_glyphs_8[code][0][0];
+    case 14: return &builtin_glyphs_16[code][1][0];  // the 16-row glyph less its top and bottom rows
+    case 16: return &builtin_glyphs_16[code][0][0];
+    default: return nullptr;
+    }
+}
 
 rt_font font_store_load(std::string_view file, std::int32_t pixel_size) {
     if (pixel_size < 1) return -1;

@@ -3,8 +3,10 @@
 //
 // Built-in bitmap fonts: 8, 14 and 16 (cells 8 pixels wide and as many rows
 // high as the number), and 9, 15 and 17, the same glyphs in cells 9 pixels
-// wide. Loaded TrueType fonts get the numbers 32, 33, ... in load order and
-// live until the program ends (font_store_reset aside).
+// wide. Their glyphs come from two tables, one of 8-row and one of 16-row
+// glyphs; font 14 shows rows 1..14 of the 16-row glyphs. Loaded TrueType
+// fonts get the numbers 32, 33, ... in load order and live until the
+// program ends (font_store_reset aside).
 //
 // A loaded font keeps its whole file in memory, its FreeType face set to the
 // pixel size it was loaded at, and a cache of rendered glyphs by Latin-1
@@ -52,6 +54,20 @@ bool font_store_is_loaded(rt_font font);
 // the glyph cache does not rely on.
 FT_Face font_store_face(rt_font font);
 std::int32_t font_store_pixel_size(rt_font font);
+
+// The font the current destination has selected; 0 with no destination.
+rt_font font_store_dest_font();
+
+// The built-in glyph tables, generated at build time from the Linux console
+// fonts Lat15-VGA8 and Lat15-VGA16 (Debian console-setup-linux; public
+// domain and MIT-style licensed). Glyph n shows code point n (Latin-1); each
+// row is 8 bytes, one a pixel, non-zero = ink; control codes are blank.
+extern const std::uint8_t builtin_glyphs_8[256][8][8];
+extern const std::uint8_t builtin_glyphs_16[256][16][8];
+
+// The ink of a built-in glyph with `rows` rows (8, 14 or 16): rows * 8
+// bytes as in the tables above; nullptr for any other row count.
+const std::uint8_t* builtin_glyph_ink(std::int32_t rows, std::uint8_t code);
 
 // Line metrics of a known font; zeros for an unknown one.
 FontMetrics font_store_metrics(rt_font font);

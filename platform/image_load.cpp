@@ -1,8 +1,6 @@
 // rt_load_image: reads the file, picks the decoder by content, reports why
 // a picture could not be loaded.
-#include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +8,7 @@
 
 #include "image_load_formats.h"
 #include "rt_image_load.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -27,28 +26,6 @@ PictureFormat format_of(const unsigned char* bytes, std::size_t size) {
     if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) return PictureFormat::jpeg;
     if (size >= 6 && bytes[0] == 'B' && bytes[1] == 'M' && little_u32(bytes + 2) == size) return PictureFormat::bmp;
     return PictureFormat::other;
-}
-
-bool read_file(const std::string& path, std::vector<unsigned char>& bytes, std::string& why) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat info {};
-    bool ok = ::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode);
-    if (!ok) {
-        why = "not a file";
-    } else if (info.st_size > rt_image_load_max_file) {
-        why = "file too large";
-        ok = false;
-    } else {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        if (!ok) why = "read error";
-    }
-    std::fclose(f);
-    return ok;
 }
 
 rt_image fail(std::string_view file, std::string why) {
@@ -89,7 +66,7 @@ rt_image rt_load_image(std::string_view file, std::int32_t mode, rt_where where)
     }
     std::vector<unsigned char> bytes;
     std::string why;
-    if (!read_file(std::string(file), bytes, why)) return fail(file, why);
+    if (!read_whole_file(std::string(file), rt_image_load_max_file, bytes, why)) return fail(file, why);
     const ImageLoadRequest request{bytes.data(), bytes.size(), mode, where};
     rt_image image = rt_no_image;
     switch (format_of(bytes.data(), bytes.size())) {

@@ -47,6 +47,11 @@ void draw_glyph(RtImage& image, const FontGlyph& g, std::int64_t left, std::int6
 
 }  // namespace
 
+rt_font font_store_dest_font() {
+    const RtImage* image = rt_dest();
+    return image != nullptr ? image->font : 0;
+}
+
 rt_font rt_load_font(std::string_view file, std::int32_t pixel_size, std::string_view options) {
     // "BOLD" is taken as the font file draws it; no option changes a glyph.
     (void)options;

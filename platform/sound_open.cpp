@@ -1,7 +1,6 @@
 // Opening and closing sounds: file, decoding, the slot and its source.
 #include <AL/al.h>
 
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -11,6 +10,7 @@
 #include "sound_decode.h"
 #include "sound_output.h"
 #include "sound_table.h"
+#include "whole_file.h"
 
 std::mutex sound_lock;
 std::array<SoundSlot, sound_slots> sound_table;
@@ -33,25 +33,6 @@ bool capabilities_known(std::string_view text) {
         at = end + 1;
     }
     return true;
-}
-
-bool read_file(const std::string& path, std::vector<unsigned char>& bytes, std::string& why) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        why = "cannot open the file";
-        return false;
-    }
-    struct stat info {};
-    bool ok = ::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= sound_max_file;
-    if (!ok) {
-        why = "not a file, or too large";
-    } else {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        if (!ok) why = "read error";
-    }
-    std::fclose(f);
-    return ok;
 }
 
 // Hands the samples to a new OpenAL buffer and source.
@@ -112,7 +93,7 @@ rt_sound rt_sound_open(std::string_view file, std::string_view capabilities, rt_
     std::vector<unsigned char> bytes;
     SoundPcm pcm;
     std::string why;
-    if (!read_file(std::string(file), bytes, why) || !sound_decode_ogg(bytes.data(), bytes.size(), pcm, why))
+    if (!read_whole_file(std::string(file), sound_max_file, bytes, why) || !sound_decode_ogg(bytes.data(), bytes.size(), pcm, why))
         return fail(file, why);
     if (rate != 0 && !sound_resample(pcm, rate, why)) return fail(file, why);
 

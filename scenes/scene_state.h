@@ -4,6 +4,17 @@
 
 #include "shell/fixed_text.h"
 
+// SceneState.input_mode: what read_player_input does with the controls.
+// title_menu and no_input are never stored.
+struct GameMode {
+    enum : std::int16_t {
+        title_menu = -1,
+        play = 0,
+        no_input = 1,
+        menu = 2,
+    };
+};
+
 struct SceneState {
     std::uint8_t step;
     float scene_id;  // SceneId: -1 title, 0 arms menu, 1 stage 1, ...

@@ -3,10 +3,10 @@
 # tests and benchmarks.
 BUILD_PACKAGES="build-essential cmake pkg-config \
   freeglut3-dev libglew-dev libx11-dev \
-  libfreetype-dev fonts-vlgothic \
+  libfreetype-dev fonts-vlgothic console-setup-linux zlib1g-dev \
   liblodepng-dev libjpeg-dev libstb-dev \
   libopenal-dev libvorbis-dev libspeexdsp-dev"
-TEST_PACKAGES="libgtest-dev libbenchmark-dev libpixman-1-dev xvfb xauth"
+TEST_PACKAGES="libgtest-dev libbenchmark-dev libpixman-1-dev xvfb xauth fonts-dejavu-core"
 
 # Installs those of the given packages that are not installed yet.
 install_missing() {

@@ -13,7 +13,7 @@ cmake --build "$ROOT/build-play" -j"$(nproc)"
 
 DATA=${1:-$ROOT/gamedata}
 PROGRAM=${2:-game}
-if [ -z "$1" ] && [ ! -d "$DATA/dezuzirar" ]; then
+if [ -z "$1" ] && [ ! -f "$DATA/data/vizedo1.ani" ]; then
     "$ROOT/build-play/tools/make_data" "$DATA"
 fi
 if [ ! -d "$DATA" ]; then

@@ -1,6 +1,7 @@
 #include "shell/settings.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "platform/rt_display.h"
@@ -26,14 +27,14 @@ void set_joystick_buttons() {
 }
 
 // The three saved fields, in file order.
-enum class SavedField { start_lives, arm_list, fullscreen, done };
+enum class SavedField { start_lives, arm_list, fullscreen };
+constexpr SavedField saved_fields[] = {SavedField::start_lives, SavedField::arm_list, SavedField::fullscreen};
 
 void set_default(SavedField field) {
     switch (field) {
     case SavedField::start_lives: game_record.start_lives = default_start_lives; break;
     case SavedField::arm_list: set_fixed_text(game_record.arm_list, default_arm_list); break;
     case SavedField::fullscreen: game_record.fullscreen = default_fullscreen; break;
-    case SavedField::done: break;
     }
 }
 
@@ -57,7 +58,6 @@ bool read_field(SavedField field) {
     case SavedField::start_lives: store_number(text, game_record.start_lives); break;
     case SavedField::arm_list: set_fixed_text(game_record.arm_list, text); break;
     case SavedField::fullscreen: store_number(text, game_record.fullscreen); break;
-    case SavedField::done: break;
     }
     return true;
 }
@@ -67,13 +67,9 @@ bool read_field(SavedField field) {
 // after it take their defaults, so the next save writes a whole line.
 void read_settings_file() {
     rt_open(settings_file, RtOpenMode::input, input_file_no);
-    SavedField field = SavedField::start_lives;
-    while (field != SavedField::done && read_field(field)) {
-        field = static_cast<SavedField>(static_cast<int>(field) + 1);
-    }
-    for (; field != SavedField::done; field = static_cast<SavedField>(static_cast<int>(field) + 1)) {
-        set_default(field);
-    }
+    std::size_t read = 0;
+    while (read < std::size(saved_fields) && read_field(saved_fields[read])) ++read;
+    for (std::size_t k = read; k < std::size(saved_fields); ++k) set_default(saved_fields[k]);
     rt_close(input_file_no);
 }
 

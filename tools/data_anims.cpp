@@ -32,7 +32,9 @@ inline constexpr double hold_seconds = 5000.0;  // the title intro ends on such 
 struct Frame {
     std::int16_t pose;  // frame of the sheet
     double seconds;
-    std::int16_t y = 0;  // extra vertical offset of the drawing
+    std::int16_t x = 0;  // extra offset of the drawing
+    std::int16_t y = 0;
+    const char* commands = "";  // this frame's own commands, after the row's
 };
 
 struct AnimRow {
@@ -43,7 +45,8 @@ struct AnimRow {
     std::int16_t sheet;
     std::vector<Frame> frames;
     End end;
-    std::int16_t link = 0;  // End::link: the animation that follows
+    std::int16_t link = 0;      // End::link: the animation that follows
+    const char* commands = "";  // commands of every drawn frame (hurt boxes...)
 };
 
 constexpr std::int16_t set_player = 1;
@@ -52,8 +55,10 @@ constexpr std::int16_t set_prop = 7;
 constexpr std::int16_t state_ready = 1;
 constexpr std::int16_t state_floating = 4;
 
-// The animations the start-up and the title scene use; later work adds
-// rows here.
+// The animations the start-up and the title scene use. Later work adds
+// rows here: a set and animation, the state its frames enter, what they
+// draw (rig and sheet), the frames (pose of the sheet, seconds, offset,
+// commands such as "c2 xa-20 ya-100 xb20 yb0") and how it ends.
 std::vector<AnimRow> anim_rows() {
     using P = LookPose;
     std::vector<AnimRow> rows{
@@ -66,7 +71,8 @@ std::vector<AnimRow> anim_rows() {
         // Title figure: rises into view and holds (which ends the intro),
         // then breathes behind the menu.
         {set_prop, 10, state_floating, Rig::body, sheet_title_figure,
-         {{P::stand, 0.12, 240}, {P::stand, 0.12, 160}, {P::stand, 0.12, 80}, {P::stand, 0.12, 20}, {P::stand, 0.0}},
+         {{P::stand, 0.12, 0, 240}, {P::stand, 0.12, 0, 160}, {P::stand, 0.12, 0, 80}, {P::stand, 0.12, 0, 20},
+          {P::stand, 0.0}},
          End::hold},
         {set_prop, 11, state_floating, Rig::body, sheet_title_figure, {{P::stand, 0.6}, {P::breathe, 0.6}}, End::loop},
     };
@@ -89,15 +95,15 @@ SpritePart shoulder(std::int16_t arm, std::int16_t pose, double u) {
 
 std::vector<SpritePart> frame_parts(const AnimRow& row, const Frame& frame) {
     switch (row.rig) {
-    case Rig::body: return {{row.sheet, frame.pose, 0, frame.y}};
+    case Rig::body: return {{row.sheet, frame.pose, frame.x, frame.y}};
     case Rig::player:
         // Arm 2 is the near arm while the player faces right; the drawer
         // swaps the two when it faces left.
-        return {shoulder(2, frame.pose, -0.28), {row.sheet, frame.pose, 0, frame.y}, shoulder(1, frame.pose, 0.22)};
+        return {shoulder(2, frame.pose, -0.28), {row.sheet, frame.pose, frame.x, frame.y}, shoulder(1, frame.pose, 0.22)};
     case Rig::arm:
         // The shoulder is the centre of the arm frame: its bottom row lies
         // two pixels below the anchor, so lift the frame by half its height.
-        return {{row.sheet, frame.pose, 0, static_cast<std::int16_t>(arm_frame_size / 2 - 3 + frame.y)}};
+        return {{row.sheet, frame.pose, frame.x, static_cast<std::int16_t>(arm_frame_size / 2 - 3 + frame.y)}};
     }
     return {};
 }
@@ -131,8 +137,10 @@ void put_row(std::vector<std::string>& fields, const AnimRow& row) {
         const Frame& frame = row.frames[k];
         const bool last = k + 1 == row.frames.size();
         const double seconds = last && row.end == End::hold ? hold_seconds : frame.seconds;
+        std::string commands = row.commands;
+        if (*frame.commands != '\0') commands += (commands.empty() ? "" : " ") + std::string(frame.commands);
         fields[field_index(row.set, row.anim, static_cast<int>(k) + 1)] =
-            frame_text(row.state, seconds, 0, "", frame_parts(row, frame));
+            frame_text(row.state, seconds, 0, commands, frame_parts(row, frame));
     }
     if (extra != 0) fields[field_index(row.set, row.anim, static_cast<int>(row.frames.size()) + 1)] = end_frame(row);
 }

@@ -26,6 +26,8 @@ void on_mouse(int button, int state, int x, int y) {
 }  // namespace
 
 void keyboard_register_callbacks() {
+    // A held key is one down and one up: the game counts held steps itself.
+    glutIgnoreKeyRepeat(1);
     glutKeyboardFunc(on_key_down);
     glutKeyboardUpFunc(on_key_up);
     glutSpecialFunc(on_special_down);

@@ -4,7 +4,7 @@
 // to the box, everything else goes on to key_input_event.
 
 // One key event as GLUT reports it: an ASCII key, or a special key
-// (GLUT_KEY_*), going down or up. Key repeat arrives as further downs.
+// (GLUT_KEY_*), going down or up. Key repeat is switched off.
 struct GlutKey {
     bool special = false;
     int code = 0;

@@ -55,3 +55,20 @@ std::int32_t headless_fullscreen();
 bool headless_mouse_hidden();
 // Makes the next backend_key_pressed() answer true once.
 void headless_press_key();
+
+// --- Input (headless_input.cpp). headless_reset empties the key and typed
+// queues and unplugs the joystick; the machine's own joystick is never read.
+// Queues a key event for rt_inp(0x60): the make code when `down`, the code
+// + 128 when released.
+void headless_key(std::uint8_t scan, bool down);
+// Queues typed characters for rt_inkey, one entry per byte.
+void headless_type(const std::string& chars);
+// The first joystick plugged in (with 2 axes and 16 buttons, centred and
+// nothing held) or unplugged.
+void headless_joystick(bool present);
+// Axis position -1..1 (0 = x, 1 = y).
+void headless_joystick_axis(int axis, double position);
+// Button number 1.. goes down (remembered as a press until read) or up.
+void headless_joystick_button(int button, bool down);
+// Called by headless_reset.
+void headless_input_reset();

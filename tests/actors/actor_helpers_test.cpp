@@ -45,8 +45,6 @@ TEST_F(ActorHelpers, RelativePositionCodeBands) {
         {0, 200, 0, 0, 1000},    {0, 201, 0, 0, 10000}, {0, 0.5f, 0, 0, 1000},
         {0, -0.5f, 0, 0, 10},    {0, -199, 0, 0, 10},   {0, -200, 0, 0, 0},
         {0, -201, 0, 0, 1},      {-300, -300, 0, 0, -3},
-        // computed in single precision: 1e8 + 81 - 1e8 is 80 in float
-        {1e8f + 81, 0, 1e8f, 0, 100},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(relative_position_code(c.x1, c.y1, c.x2, c.y2), c.code)

@@ -239,7 +239,9 @@ TEST_F(Spawn, LooksByAnimAndParam) {
         const Actor* a = spawn(c.kind, c.anim, c.param);
         ASSERT_NE(a, nullptr);
         auto check = [](std::int16_t got, std::int16_t want) {
-            if (want != any) EXPECT_EQ(got, want);
+            if (want != any) {
+                EXPECT_EQ(got, want);
+            }
         };
         check(a->layer, c.layer);
         check(a->hp, c.hp);
@@ -300,6 +302,8 @@ TEST_F(Spawn, LooksByScene) {
     EXPECT_EQ(swooper->anim_idle, 4);
 }
 
+// left_pinned has no sprite set, so starting its first animation reports
+// error 9 (the lookup's own rule); the factory's values still stand.
 TEST_F(Spawn, LeftPinnedStandsAtTheViewsLeftAndBottom) {
     camera.left = 1000;
     camera.bottom = 799;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "headless.h"
+#include "platform/rt_sound.h"
 #include "shell/main_loop.h"
 #include "shell/shared_state.h"
 
@@ -43,6 +44,9 @@ void StartedGame::SetUp() {
     previous_folder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     headless_reset(start_clock_ms);
+    // Every start-up opens all sound effects: close the last test's, and
+    // play on the silent output.
+    rt_sound_reset(true);
     reset_game_state();
     start_up();
 }

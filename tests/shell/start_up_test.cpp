@@ -93,7 +93,8 @@ TEST(StartUpWithoutData, ReportsTheMissingFontAndGoesOn) {
 
     EXPECT_EQ(game_record.font_large, -1);
     EXPECT_EQ(game_record.arm_icons, -1);
-    ASSERT_EQ(headless_error_boxes().size(), 1u);
+    // The missing asset files report after it (see assets_test).
+    ASSERT_FALSE(headless_error_boxes().empty());
     EXPECT_EQ(headless_error_boxes()[0].title, "Unhandled Error #258");
     EXPECT_EQ(characters[1].kind, 1);
 }

@@ -1,0 +1,100 @@
+// Menu commands: one command per step in menu mode, the last matching
+// control winning, 0.2 s pauses for left and right, and the slot left for
+// the scene director to clear.
+#include "physics/menu_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "input_fixture.h"
+
+using namespace input_fixture;
+
+namespace {
+
+std::int64_t slept_ms() {
+    const auto& sleeps = headless_sleeps();
+    return std::accumulate(sleeps.begin(), sleeps.end(), std::int64_t{0});
+}
+
+}  // namespace
+
+class MenuCommands : public InputSteps {
+protected:
+    void SetUp() override {
+        InputSteps::SetUp();
+        scene_state.input_mode = GameMode::menu;
+    }
+};
+
+TEST_F(MenuCommands, LastMatchingControlWinsAndLeftRightPause) {
+    struct Case {
+        const char* what;
+        ControlValues values;  // a, b, c, d, left, right, up, down
+        std::int16_t command;
+        std::int64_t pause_ms;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 99, 0},
+        {"A", {1, 0, 0, 0, 0, 0, 0, 0}, 4, 0},
+        {"B", {0, 1, 0, 0, 0, 0, 0, 0}, 5, 0},
+        {"C", {0, 0, 1, 0, 0, 0, 0, 0}, 6, 0},
+        {"D over A and C", {1, 0, 1, 1, 0, 0, 0, 0}, 7, 0},
+        {"left", {0, 0, 0, 0, 1, 0, 0, 0}, -1, 200},
+        {"right over C", {0, 0, 1, 0, 0, 1, 0, 0}, 1, 200},
+        {"up", {0, 0, 0, 0, 0, 0, 1, 0}, 2, 0},
+        {"down over left", {0, 0, 0, 0, 1, 0, 0, 1}, -2, 200},
+        {"left and right: both pause", {0, 0, 0, 0, 1, 1, 0, 0}, 1, 400},
+        {"down over up", {0, 0, 0, 0, 0, 0, 1, 1}, -2, 0},
+        {"a double tap's first step", {2, 0, 0, 0, 2, 0, 0, 0}, 99, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        menu_input.command = 99;
+        write_menu_command(c.values);
+        EXPECT_EQ(menu_input.command, c.command) << c.what;
+        EXPECT_EQ(slept_ms(), c.pause_ms) << c.what;
+    }
+}
+
+TEST_F(MenuCommands, ScannedKeysWriteCommandsUntilTheReaderClearsThem) {
+    press(scan_s);
+    for (int i = 0; i < 3; ++i) {
+        input_step();
+        EXPECT_EQ(menu_input.command, 6);
+        menu_input.command = 0;  // the director acts on it
+    }
+    release(scan_s);
+    input_step();
+    EXPECT_EQ(menu_input.command, 0);
+    // Right held: a command and a 0.2 s pause in every step.
+    press(scan_right);
+    input_step();
+    input_step();
+    EXPECT_EQ(menu_input.command, 1);
+    EXPECT_EQ(slept_ms(), 400);
+}
+
+TEST_F(MenuCommands, TheSecondPressOfADoubleTapWritesOnItsSecondStep) {
+    press(scan_up);
+    input_step();
+    release(scan_up);
+    input_step();
+    menu_input.command = 0;
+    press(scan_up);
+    input_step();
+    EXPECT_EQ(menu_input.command, 0);
+    input_step();
+    EXPECT_EQ(menu_input.command, 2);
+}
+
+TEST_F(MenuCommands, OnlyInMenuMode) {
+    scene_state.input_mode = GameMode::play;
+    press(scan_s);
+    input_step();
+    EXPECT_EQ(menu_input.command, 0);
+    scene_state.input_mode = GameMode::no_input;
+    input_step();
+    EXPECT_EQ(menu_input.command, 0);
+}

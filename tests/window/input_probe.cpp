@@ -1,0 +1,183 @@
+// Key events sent to the real window (as the X server would deliver them)
+// must reach the keyboard port as PC set-1 scan codes, by key position: a
+// key keeps its code whether Shift is held or not, also when Shift comes or
+// goes while the key is down. Typed characters follow Shift. Ends with 0
+// when all is well, 1 otherwise.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "rt_input.h"
+#include "rt_display.h"
+#include "rt_program.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+Display* x = nullptr;
+Window window = 0;
+int failures = 0;
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "input probe: %s\n", what.c_str());
+    ++failures;
+}
+
+bool wait_until(const std::function<bool()>& ok, std::chrono::milliseconds limit = 3000ms) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (ok()) return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return ok();
+}
+
+Window find_titled(Window w, const std::string& title) {
+    char* name = nullptr;
+    if (XFetchName(x, w, &name) && name) {
+        const bool match = title == name;
+        XFree(name);
+        if (match) return w;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x, w, &root, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) found = find_titled(children[i], title);
+    if (children) XFree(children);
+    return found;
+}
+
+struct KeyEvent {
+    KeySym sym;
+    bool down;
+    bool shift;  // Shift held as the event happens
+};
+
+void send(const KeyEvent& k) {
+    XKeyEvent e{};
+    e.display = x;
+    e.window = window;
+    e.root = DefaultRootWindow(x);
+    e.time = CurrentTime;
+    e.same_screen = True;
+    e.keycode = XKeysymToKeycode(x, k.sym);
+    e.state = k.shift ? ShiftMask : 0;
+    e.type = k.down ? KeyPress : KeyRelease;
+    XSendEvent(x, window, True, k.down ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
+    XFlush(x);
+}
+
+// The codes the port gives for the events, each read once: consecutive
+// codes of a case always differ, so a new code is one that differs from
+// the previous reading (the port repeats its last code when empty).
+std::vector<int> codes_for(const std::vector<KeyEvent>& events, std::size_t expected, int& last) {
+    for (const KeyEvent& k : events) send(k);
+    std::vector<int> codes;
+    wait_until([&] {
+        const int code = rt_inp(0x60);
+        if (code != last) codes.push_back(last = code);
+        return codes.size() >= expected;
+    });
+    std::this_thread::sleep_for(50ms);
+    const int extra = rt_inp(0x60);
+    if (extra != last) codes.push_back(extra);  // more than expected
+    return codes;
+}
+
+std::string text_of(const std::vector<int>& codes) {
+    std::string s;
+    for (int c : codes) s += (s.empty() ? "" : " ") + std::to_string(c);
+    return s;
+}
+
+struct Case {
+    const char* what;
+    std::vector<KeyEvent> events;
+    std::vector<int> codes;
+    std::vector<std::string> typed;
+};
+
+std::vector<Case> cases() {
+    auto tap = [](KeySym sym, bool shift = false) {
+        return std::vector<KeyEvent>{{sym, true, shift}, {sym, false, shift}};
+    };
+    const std::string zero(1, '\0');
+    return {
+        {"Esc", tap(XK_Escape), {1, 129}, {"\x1b"}},
+        {"1", tap(XK_1), {2, 130}, {"1"}},
+        {"x", tap(XK_x), {45, 173}, {"x"}},
+        {"c", tap(XK_c), {46, 174}, {"c"}},
+        {"s", tap(XK_s), {31, 159}, {"s"}},
+        {"d", tap(XK_d), {32, 160}, {"d"}},
+        {"left", tap(XK_Left), {75, 203}, {zero + "K"}},
+        {"right", tap(XK_Right), {77, 205}, {zero + "M"}},
+        {"up", tap(XK_Up), {72, 200}, {zero + "H"}},
+        {"down", tap(XK_Down), {80, 208}, {zero + "P"}},
+        {"a, space, enter, slash",
+         {{XK_a, true, false}, {XK_space, true, false}, {XK_Return, true, false}, {XK_slash, true, false},
+          {XK_slash, false, false}, {XK_Return, false, false}, {XK_space, false, false}, {XK_a, false, false}},
+         {30, 57, 28, 53, 181, 156, 185, 158},
+         {"a", " ", "\r", "/"}},
+        {"x held while Shift goes down and up",
+         {{XK_x, true, false}, {XK_Shift_L, true, false}, {XK_x, false, true}, {XK_x, true, true},
+          {XK_Shift_L, false, true}, {XK_x, false, false}},
+         {45, 42, 173, 45, 170, 173},
+         {"x", "X"}},
+        {"shifted X and !",
+         {{XK_Shift_R, true, false}, {XK_x, true, true}, {XK_1, true, true}, {XK_x, false, true},
+          {XK_1, false, true}, {XK_Shift_R, false, true}},
+         {54, 45, 2, 173, 130, 182},
+         {"X", "!"}},
+        {"a second down of a held key", {{XK_d, true, false}, {XK_d, true, false}, {XK_d, false, false}},
+         {32, 160}, {"d"}},
+    };
+}
+
+void check_cases() {
+    int last = rt_inp(0x60);
+    while (!rt_inkey().empty()) {
+    }
+    for (const Case& c : cases()) {
+        const std::vector<int> codes = codes_for(c.events, c.codes.size(), last);
+        if (codes != c.codes)
+            fail(std::string(c.what) + ": codes " + text_of(codes) + ", expected " + text_of(c.codes));
+        for (const std::string& want : c.typed) {
+            const std::string got = rt_inkey();
+            if (got != want) fail(std::string(c.what) + ": typed \"" + got + "\", expected \"" + want + "\"");
+        }
+        if (!rt_inkey().empty()) fail(std::string(c.what) + ": more typed characters than keys");
+    }
+}
+
+}  // namespace
+
+void game_main() {
+    x = XOpenDisplay(nullptr);
+    if (!x) {
+        std::fputs("input probe: no X connection\n", stderr);
+        rt_end(1);
+    }
+    const std::string title = "input probe " + std::to_string(getpid());
+    rt_set_title(title);
+    if (!wait_until([&] { return (window = find_titled(DefaultRootWindow(x), title)) != 0; })) {
+        fail("no window titled \"" + title + "\"");
+    } else {
+        wait_until([] {
+            XWindowAttributes a{};
+            return XGetWindowAttributes(x, window, &a) && a.map_state == IsViewable;
+        });
+        check_cases();
+    }
+    std::fprintf(stderr, "input probe: %s\n", failures ? "FAILED" : "ok");
+    rt_end(failures ? 1 : 0);
+}
