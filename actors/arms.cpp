@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "actors/actor_helpers.h"
 #include "actors/animation.h"
+#include "actors/plus_list.h"
 #include "platform/rt_checked.h"
 #include "platform/rt_number.h"
 #include "shell/shared_state.h"
@@ -60,14 +60,6 @@ std::string type_item(float type) {
     std::string text = rt_str(type);
     if (!text.empty() && text[0] == ' ') text.erase(0, 1);
     return text;
-}
-
-// TEMPORARY until add_to_plus_list lands in actor_helpers.
-float add_to_plus_list(FixedText<200>& list, std::string& item) {
-    item = "+" + item + "+";
-    if (fixed_text_view(list).find(item) != std::string_view::npos) return 0.0f;
-    set_fixed_text(list, rt_str_rtrim(fixed_text_view(list)) + item);
-    return 1.0f;
 }
 
 }  // namespace

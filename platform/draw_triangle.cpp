@@ -62,17 +62,6 @@ i64 short_right_end(const Edge& upper, const Edge& lower, const Vertex& b, const
     return std::min(right_end(upper, y), right_end(lower, y));
 }
 
-// The source position as an affine function of the destination pixel.
-struct SourceMap {
-    double ax, ay, au, av;  // at vertex A
-    double ux, uy, vx, vy;  // per destination pixel right and down
-
-    SpanSource at(double x, double y) const {
-        const double dx = x - ax, dy = y - ay;
-        return {au + ux * dx + uy * dy, av + vx * dx + vy * dy, ux, vx};
-    }
-};
-
 SourceMap make_map(const Vertex& a, const Vertex& b, const Vertex& c, double det) {
     const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
     const double bu = b.u - a.u, cu = c.u - a.u, bv = b.v - a.v, cv = c.v - a.v;
@@ -99,7 +88,10 @@ void draw_triangle(const RtImage& src, RtImage& dst, const RtTriangle& s, const 
     const Vertex &a = v[0], &b = v[1], &c = v[2];
     const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (det == 0.0) return;
-    const SourceMap map = make_map(a, b, c, det);
+    const double x_min = std::min({a.x, b.x, c.x}), x_max = std::max({a.x, b.x, c.x});
+    const SpanSampler sampler = make_span_sampler(src, make_map(a, b, c, det), alpha,
+                                                  std::max<i64>(static_cast<i64>(std::ceil(x_min)), 0),
+                                                  std::min<i64>(static_cast<i64>(std::floor(x_max)), dst.width - 1));
     const Edge long_edge = make_edge(a, c), upper = make_edge(a, b), lower = make_edge(b, c);
     const bool long_on_left = det > 0.0;  // B lies right of A-C
 
@@ -119,7 +111,7 @@ void draw_triangle(const RtImage& src, RtImage& dst, const RtTriangle& s, const 
         x1 = std::min<i64>(x1, dst.width - 1);
         if (x0 > x1) continue;
         std::uint32_t* row = dst.pixels.data() + y * dst.width + x0;
-        draw_triangle_span(src, row, x1 - x0 + 1, map.at(static_cast<double>(x0), fy), dst.blend, alpha);
+        draw_span(sampler, row, x0, y, x1 - x0 + 1, dst.blend);
     }
 }
 

@@ -59,6 +59,11 @@ std::int32_t* index_scratch(i64 n) {
     return scratch(v, n);
 }
 
+std::int32_t* column_scratch(i64 n) {
+    thread_local std::vector<std::int32_t> v;
+    return scratch(v, n);
+}
+
 std::uint32_t* pixel_scratch(i64 n) {
     thread_local std::vector<std::uint32_t> v;
     return scratch(v, n);
@@ -75,9 +80,13 @@ void copy_runs(const std::uint32_t* srow, i64 width, i64 iu, std::uint32_t* d, i
     }
 }
 
-// The alpha stand-in: the gathered pixels with their alpha replaced.
-void put_faded(std::uint32_t* d, const std::uint32_t* base, const std::int32_t* idx, i64 n, bool blend,
-               std::int32_t alpha) {
+// The gathered pixels base[idx[k]], with the alpha stand-in when asked.
+void put_gathered(std::uint32_t* d, const std::uint32_t* base, const std::int32_t* idx, i64 n, bool blend,
+                  std::int32_t alpha) {
+    if (alpha < 0) {
+        put_row_gather(d, base, idx, static_cast<std::size_t>(n), blend);
+        return;
+    }
     std::uint32_t* px = pixel_scratch(n);
     const std::uint32_t a = static_cast<std::uint32_t>(alpha) << 24;
     for (i64 k = 0; k < n; ++k) {
@@ -87,34 +96,90 @@ void put_faded(std::uint32_t* d, const std::uint32_t* base, const std::int32_t* 
     put_row_contiguous(d, px, static_cast<std::size_t>(n), blend);
 }
 
+// A turned sprite samples inside its sheet: when both ends of the span do,
+// every pixel between does, and no wrap needs testing.
+bool fill_inside(std::int32_t* idx, i64 n, double u0, double v0, double du, double dv, i64 width, i64 height) {
+    const i64 u = std::llround(u0 * 4294967296.0), v = std::llround(v0 * 4294967296.0);
+    const i64 su = std::llround(du * 4294967296.0), sv = std::llround(dv * 4294967296.0);
+    const i64 last = n - 1;
+    const auto inside = [](i64 pos, i64 size) { return pos >= -half && pos < size * one - half; };
+    if (!inside(u, width) || !inside(v, height) || !inside(u + su * last, width) || !inside(v + sv * last, height)) {
+        return false;
+    }
+    i64 pu = u + half, pv = v + half;
+    for (i64 k = 0; k < n; ++k, pu += su, pv += sv) {
+        idx[k] = static_cast<std::int32_t>((pv >> 32) * width + (pu >> 32));
+    }
+    return true;
+}
+
+i64 wrapped_index(double c, i64 size) { return AxisWalk(c, 0.0, size).index(); }
+
+// A sliver of a triangle can map one destination pixel onto more source
+// pixels than fixed point holds; such spans step in doubles instead.
+constexpr double steepest = 1 << 20;
+
+bool steep(const SourceMap& m) {
+    return !(std::fabs(m.ux) < steepest && std::fabs(m.vx) < steepest && std::fabs(m.uy) < steepest &&
+             std::fabs(m.vy) < steepest);
+}
+
+i64 wrap_double(double c, i64 size) {
+    double r = std::fmod(std::floor(c + 0.5), static_cast<double>(size));
+    if (r < 0) r += static_cast<double>(size);
+    return std::isfinite(r) ? static_cast<i64>(r) : 0;
+}
+
+void fill_steep(std::int32_t* idx, i64 n, double u0, double v0, double du, double dv, i64 width, i64 height) {
+    for (i64 k = 0; k < n; ++k) {
+        const double kk = static_cast<double>(k);
+        idx[k] = static_cast<std::int32_t>(wrap_double(v0 + dv * kk, height) * width + wrap_double(u0 + du * kk, width));
+    }
+}
+
 }  // namespace
 
-void draw_triangle_span(const RtImage& src, std::uint32_t* d, i64 n, const SpanSource& at, bool blend,
-                        std::int32_t alpha) {
-    const i64 width = src.width, height = src.height;
-    AxisWalk u(at.u, at.du, width), v(at.v, at.dv, height);
-    std::int32_t* idx = index_scratch(n);
-    const std::uint32_t* base = src.pixels.data();
-    if (at.dv == 0.0) {
-        const std::uint32_t* srow = base + v.index() * width;
-        if (alpha < 0 && at.du == 1.0) {
-            copy_runs(srow, width, u.index(), d, n, blend);
-            return;
-        }
-        for (i64 k = 0; k < n; ++k, u.advance()) idx[k] = static_cast<std::int32_t>(u.index());
-        if (alpha < 0) {
-            put_row_gather(d, srow, idx, static_cast<std::size_t>(n), blend);
+SpanSampler make_span_sampler(const RtImage& src, const SourceMap& map, std::int32_t alpha, i64 x_lo, i64 x_hi) {
+    SpanSampler s;
+    s.src = &src;
+    s.map = map;
+    s.alpha = alpha;
+    s.steep = steep(map);
+    s.upright = map.uy == 0.0 && map.vx == 0.0 && !s.steep;
+    if (!s.upright || x_lo > x_hi) return s;
+    const i64 n = x_hi - x_lo + 1;
+    std::int32_t* cols = column_scratch(n);
+    AxisWalk u(map.au + map.ux * (static_cast<double>(x_lo) - map.ax), map.ux, src.width);
+    for (i64 k = 0; k < n; ++k, u.advance()) cols[k] = static_cast<std::int32_t>(u.index());
+    s.first_column = x_lo;
+    s.columns = cols;
+    return s;
+}
+
+void draw_span(const SpanSampler& s, std::uint32_t* d, i64 x0, i64 y, i64 n, bool blend) {
+    const RtImage& src = *s.src;
+    const SourceMap& m = s.map;
+    const double dx = static_cast<double>(x0) - m.ax, dy = static_cast<double>(y) - m.ay;
+    if (s.upright) {
+        const i64 iv = wrapped_index(m.av + m.vy * dy, src.height);
+        const std::uint32_t* srow = src.pixels.data() + iv * src.width;
+        const std::int32_t* cols = s.columns + (x0 - s.first_column);
+        if (s.alpha < 0 && m.ux == 1.0) {
+            copy_runs(srow, src.width, cols[0], d, n, blend);
         } else {
-            put_faded(d, srow, idx, n, blend, alpha);
+            put_gathered(d, srow, cols, n, blend, s.alpha);
         }
         return;
     }
-    for (i64 k = 0; k < n; ++k, u.advance(), v.advance()) {
-        idx[k] = static_cast<std::int32_t>(v.index() * width + u.index());
+    const double u0 = m.au + m.ux * dx + m.uy * dy, v0 = m.av + m.vx * dx + m.vy * dy;
+    std::int32_t* idx = index_scratch(n);
+    if (s.steep) {
+        fill_steep(idx, n, u0, v0, m.ux, m.vx, src.width, src.height);
+    } else if (!fill_inside(idx, n, u0, v0, m.ux, m.vx, src.width, src.height)) {
+        AxisWalk u(u0, m.ux, src.width), v(v0, m.vx, src.height);
+        for (i64 k = 0; k < n; ++k, u.advance(), v.advance()) {
+            idx[k] = static_cast<std::int32_t>(v.index() * src.width + u.index());
+        }
     }
-    if (alpha < 0) {
-        put_row_gather(d, base, idx, static_cast<std::size_t>(n), blend);
-    } else {
-        put_faded(d, base, idx, n, blend, alpha);
-    }
+    put_gathered(d, src.pixels.data(), idx, n, blend, s.alpha);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "actors/actor.h"
+#include "actors/spawn_character.h"
 #include "platform/rt_image.h"
 #include "platform/rt_text.h"
 #include "shell/shared_state.h"
@@ -64,15 +66,8 @@ void set_up(const SceneSetup& setup) {
     camera.top = setup.view_top;
     camera.right = camera.left + camera.width - 1.0f;
     camera.bottom = camera.top + camera.height - 1.0f;
-    Actor& player = characters[1];
-    player.kind = 1;
-    player.slot = 1;
-    player.x = player.prev_x = setup.player_x;
-    player.y = player.prev_y = setup.player_y;
-    player.facing = 2;
-    player.anim = 1;
-    player.frame = 1;
-    player.layer = 1;
+    spawn_character(ActorKind::player, static_cast<float>(setup.player_x), static_cast<float>(setup.player_y),
+                    Facing::right, 1.0f, 0.0f);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ Window find_titled(Display* x, Window w) {
     return found;
 }
 
+// Esc may end the game before its release is sent: a window gone by then
+// is no failure of the runner.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
 void send_key(Display* x, Window window, KeySym key) {
     XKeyEvent e{};
     e.display = x;
@@ -142,6 +146,7 @@ int main(int argc, char** argv) {
     } else if (Display* x = XOpenDisplay(nullptr); x == nullptr) {
         result = fail("no X display");
     } else {
+        XSetErrorHandler(ignore_x_error);
         GameProcess game = start_game(fs::absolute(argv[2]).string(), folder / "data", log);
         result = check_game(x, game, log);
         if (!wait_for_exit(game, 0ms)) {

@@ -188,6 +188,16 @@ TEST_F(Triangle, RotatedTrianglesMatchAPerPixelEvaluation) {
     }
 }
 
+TEST_F(Triangle, SliverWithAHugeSourceStepStillSamplesItsRow) {
+    // One destination row against 16000 source rows per millionth of a pixel
+    // down: more than 32.32 fixed point holds.
+    const rt_image src = tagged_image(4, 4), dst = filled_image(20, 4, untouched);
+    rt_map_triangle(0, {0, 0, 3, 0, 0, 16000}, src, {0, 0, 10, 0, 0, 0.000001f}, dst, false);
+    // Columns 0..9: column 10 lies on the slanted right edge.
+    for (int x = 0; x <= 9; ++x) EXPECT_EQ(pixel(dst, x, 0), tag((x * 3 + 5) / 10, 0)) << x;
+    EXPECT_EQ(count_not(dst, untouched), 10);
+}
+
 TEST_F(Triangle, ZeroAreaDrawsNothing) {
     const rt_image src = tagged_image(4, 4), dst = filled_image(20, 20, untouched);
     rt_map_triangle(0, {0, 0, 3, 0, 3, 3}, src, {2, 2, 10, 10, 18, 18}, dst, false);
