@@ -35,7 +35,6 @@
 #include "render/frame_render.h"
 #include "render/layers.h"
 #include "render/sprite_draw.h"
-#include "render/sprite_transform.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -120,7 +119,8 @@ struct SheetSpec {
     int fw, fh, frames;
 };
 constexpr SheetSpec sheet_specs[] = {
-    {1, 80, 120, 7}, {2, 90, 90, 10}, {3, 40, 40, 4}, {4, 70, 90, 7}, {5, 110, 140, 7}, {6, 100, 130, 7}, {7, 90, 160, 7},
+    {1, 80, 120, 7}, {2, 90, 90, 10},  {3, 40, 40, 4},  {4, 70, 90, 7},
+    {5, 110, 140, 7}, {6, 100, 130, 7}, {7, 90, 160, 7},
 };
 
 // Animation 1 draws plainly; 2..5 turn, scale, fade, or turn and scale.
@@ -482,15 +482,15 @@ BENCHMARK(BM_RenderFrameWhole)->UseManualTime();
 void BM_TurnedSprites(benchmark::State& state) {
     StageScene scene;
     our_sprites();
-    std::vector<const Actor*> turned;
-    for (int i = 4; i <= 100; ++i)
-        if (characters[static_cast<std::size_t>(i)].anim != 1) turned.push_back(&characters[static_cast<std::size_t>(i)]);
-    for (int i = 1; i <= 99; ++i)
-        if (projectiles[static_cast<std::size_t>(i)].anim != 1) turned.push_back(&projectiles[static_cast<std::size_t>(i)]);
+    std::vector<Actor*> turned;
+    for (std::size_t i = 4; i <= 100; ++i)
+        if (characters[i].anim != 1) turned.push_back(&characters[i]);
+    for (std::size_t i = 1; i <= 99; ++i)
+        if (projectiles[i].anim != 1) turned.push_back(&projectiles[i]);
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         ours += timed([&] {
-            for (const Actor* a : turned) draw_animation_frame(*const_cast<Actor*>(a), anim_script(a->kind, a->anim, 1));
+            for (Actor* a : turned) draw_animation_frame(*a, anim_script(a->kind, a->anim, 1));
         });
         theirs += timed([&] {
             for (const Actor* a : turned) pixman_actor(scene, *a);

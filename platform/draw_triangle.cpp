@@ -84,7 +84,8 @@ bool valid_triangle(const RtTriangle& t) {
 
 void draw_triangle(const RtImage& src, RtImage& dst, const RtTriangle& s, const RtTriangle& t, std::int32_t alpha) {
     std::array<Vertex, 3> v{{{t.x1, t.y1, s.x1, s.y1}, {t.x2, t.y2, s.x2, s.y2}, {t.x3, t.y3, s.x3, s.y3}}};
-    std::sort(v.begin(), v.end(), [](const Vertex& p, const Vertex& q) { return p.y < q.y || (p.y == q.y && p.x < q.x); });
+    const auto above = [](const Vertex& p, const Vertex& q) { return p.y < q.y || (p.y == q.y && p.x < q.x); };
+    std::sort(v.begin(), v.end(), above);
     const Vertex &a = v[0], &b = v[1], &c = v[2];
     const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (det == 0.0) return;

@@ -102,6 +102,7 @@ bool fill_inside(std::int32_t* idx, i64 n, double u0, double v0, double du, doub
     const i64 u = std::llround(u0 * 4294967296.0), v = std::llround(v0 * 4294967296.0);
     const i64 su = std::llround(du * 4294967296.0), sv = std::llround(dv * 4294967296.0);
     const i64 last = n - 1;
+    if ((std::fabs(du) + std::fabs(dv)) * static_cast<double>(last) >= 1073741824.0) return false;
     const auto inside = [](i64 pos, i64 size) { return pos >= -half && pos < size * one - half; };
     if (!inside(u, width) || !inside(v, height) || !inside(u + su * last, width) || !inside(v + sv * last, height)) {
         return false;
@@ -115,9 +116,10 @@ bool fill_inside(std::int32_t* idx, i64 n, double u0, double v0, double du, doub
 
 i64 wrapped_index(double c, i64 size) { return AxisWalk(c, 0.0, size).index(); }
 
-// A sliver of a triangle can map one destination pixel onto more source
-// pixels than fixed point holds; such spans step in doubles instead.
-constexpr double steepest = 1 << 20;
+// A sliver of a triangle can map one destination pixel onto a huge source
+// step; beyond this one fixed point would overflow, and spans step in
+// doubles instead.
+constexpr double steepest = 1 << 16;
 
 bool steep(const SourceMap& m) {
     return !(std::fabs(m.ux) < steepest && std::fabs(m.vx) < steepest && std::fabs(m.uy) < steepest &&
@@ -133,7 +135,8 @@ i64 wrap_double(double c, i64 size) {
 void fill_steep(std::int32_t* idx, i64 n, double u0, double v0, double du, double dv, i64 width, i64 height) {
     for (i64 k = 0; k < n; ++k) {
         const double kk = static_cast<double>(k);
-        idx[k] = static_cast<std::int32_t>(wrap_double(v0 + dv * kk, height) * width + wrap_double(u0 + du * kk, width));
+        const i64 iu = wrap_double(u0 + du * kk, width), iv = wrap_double(v0 + dv * kk, height);
+        idx[k] = static_cast<std::int32_t>(iv * width + iu);
     }
 }
 

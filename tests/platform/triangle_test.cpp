@@ -21,7 +21,9 @@ constexpr std::uint32_t background = 0xFF0000FFu;  // opaque blue
 constexpr std::uint32_t untouched = 0x12345678u;    // marks pixels nothing drew
 
 // An opaque picture whose pixels name their own position.
-std::uint32_t tag(int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(y) << 12 | static_cast<std::uint32_t>(x); }
+std::uint32_t tag(int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>(y) << 12 | static_cast<std::uint32_t>(x);
+}
 int tag_x(std::uint32_t p) { return static_cast<int>(p & 0xFFFu); }
 int tag_y(std::uint32_t p) { return static_cast<int>((p >> 12) & 0xFFFu); }
 

@@ -3,14 +3,21 @@
 // animation it holds can run forever without reaching an empty frame.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "actors/actor.h"
+#include "actors/animation.h"
+#include "actors/block.h"
+#include "actors/frame_interpreter.h"
 #include "actors/frame_script.h"
+#include "actors/spawn_character.h"
 #include "headless.h"
 #include "image_store.h"
 #include "platform/rt_file.h"
@@ -109,13 +116,162 @@ TEST_F(StandInData, EveryAnimationEndsInALinkAHoldOrADespawn) {
             EXPECT_EQ(outcome, 1) << "set " << set << " animation " << anim;
         }
     }
-    // The start-up and the title: player 1, 2, 4, 16; the arms' rest
-    // animations; the title figure's 10 and 11.
-    EXPECT_GE(animations, 4 + 25 + 2);
-    for (std::int64_t anim : {1, 2, 4, 16}) EXPECT_FALSE(anim_script(1, anim, 1).empty()) << anim;
-    for (std::int64_t anim : {1, 3, 15, 29, 54}) EXPECT_FALSE(anim_script(2, anim, 1).empty()) << anim;
-    EXPECT_FALSE(anim_script(7, 11, 1).empty());
+    EXPECT_GE(animations, 18 + 53 + 2 + 2 + 2);
     EXPECT_GE(frame_script(anim_script(7, 10, 5)).header.t, 5000.0);
+}
+
+constexpr std::int64_t arm_ids[] = {1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 23, 25, 27,
+                                    29, 31, 33, 35, 39, 41, 43, 45, 48, 50, 52, 54};
+
+// Every animation the game can put the player, its arms, the shot of arm
+// 1 and the lift into.
+TEST_F(StandInData, EveryAnimationTheGameStartsExists) {
+    const struct {
+        std::int64_t set;
+        std::vector<std::int64_t> anims;
+    } wanted[] = {
+        {1, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+        {2, {37, 38, 47}},  // the boomerang arm's empty hand, the second of two alternating attacks
+        {3, {5, 8}},
+        {5, {30, 31}},
+        {7, {10, 11}},
+    };
+    for (const auto& w : wanted) {
+        for (std::int64_t anim : w.anims) EXPECT_FALSE(anim_script(w.set, anim, 1).empty()) << w.set << "/" << anim;
+    }
+    for (std::int64_t id : arm_ids) {
+        EXPECT_FALSE(anim_script(2, id, 1).empty()) << "rest " << id;
+        EXPECT_FALSE(anim_script(2, id + 1, 1).empty()) << "attack " << id + 1;
+    }
+}
+
+FrameScriptCommand cmd(std::int16_t code, std::int16_t xa, std::int16_t ya, std::int16_t xb, std::int16_t yb) {
+    return {code, xa, ya, xb, yb};
+}
+
+FrameScriptCommand cmd_z(std::int16_t code, std::int16_t xa, std::int16_t ya, std::int16_t xb, std::int16_t yb,
+                         std::array<std::int16_t, 6> z) {
+    return {code, xa, ya, xb, yb, z[0], z[1], z[2], z[3], z[4], z[5]};
+}
+
+TEST_F(StandInData, FramesCarryTheirCommands) {
+    const FrameScriptCommand standing = cmd(2, -22, -112, 22, 0);
+    const FrameScriptCommand crouched = cmd(2, -22, -80, 22, 0);
+    const FrameScriptCommand arm_hit = cmd(3, 5, -18, 55, 18);
+    const FrameScriptCommand lift = cmd_z(81, -60, -8, 60, 8, {1, 1, 0, 0, 0, 1});
+    const struct {
+        std::int64_t set, anim, frame;
+        std::vector<FrameScriptCommand> commands;
+    } cases[] = {
+        {1, 1, 2, {standing}},
+        {1, 2, 1, {standing, cmd(4, 5, 2, 0, 0)}},
+        {1, 2, 2, {standing}},
+        {1, 2, 3, {standing, cmd(4, 5, 2, 0, 0)}},
+        {1, 4, 1, {standing, cmd(4, 6, -1, 0, 0)}},
+        {1, 5, 1, {crouched}},
+        {1, 5, 2, {crouched, cmd(3, 10, -50, 75, -10)}},
+        {1, 5, 3, {standing}},
+        {1, 6, 2, {crouched, cmd(3, -75, -40, 75, 0)}},
+        {1, 7, 1, {standing, cmd(4, 1, 3, 0, 0)}},
+        {1, 8, 1, {standing, cmd(4, 1, 3, 0, 0)}},
+        {2, 2, 1, {arm_hit, cmd(4, 3, 1, 0, 0), cmd_z(80, 30, 0, 50, -12, {3, 8, 1, 0, 0, 0})}},
+        {2, 2, 2, {arm_hit}},
+        {2, 2, 3, {}},
+        {2, 46, 1, {arm_hit}},
+        {3, 8, 1, {}},
+        {3, 5, 1, {cmd(4, 4, 3, 0, 0)}},
+        {5, 30, 1, {cmd(1, 0, -20, 0, 0), lift}},
+        {5, 30, 2, {cmd(1, 0, 20, 0, 0), lift}},
+        {5, 31, 1, {cmd_z(81, 0, 0, 0, 0, {0, 0, 0, 0, 1, 0})}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(frame_script(anim_script(c.set, c.anim, c.frame)).commands, c.commands)
+            << c.set << "/" << c.anim << "/" << c.frame;
+    }
+}
+
+// How each animation goes on after its last drawn frame.
+TEST_F(StandInData, AnimationsHandOverWhereThePlayIsMeantToGo) {
+    const struct {
+        std::int64_t set, anim, frame;
+        double state;
+        std::int16_t link;
+    } cases[] = {
+        {1, 5, 4, 0, 1},  {1, 6, 4, 0, 1},  {1, 7, 2, 0, 1},   {1, 8, 2, 0, 1}, {1, 9, 2, 0, 4},
+        {1, 10, 2, 0, 1}, {2, 2, 4, 0, 1},  {2, 36, 4, 0, 37}, {2, 38, 4, 0, 37}, {2, 46, 4, 0, 45},
+        {2, 47, 4, 0, 45}, {2, 55, 4, 0, 54}, {3, 8, 2, 0, 8},  {3, 5, 2, 10, 0}, {5, 30, 3, 0, 30},
+        {5, 31, 2, 10, 0},
+    };
+    for (const auto& c : cases) {
+        const FrameHeader& h = frame_script(anim_script(c.set, c.anim, c.frame)).header;
+        EXPECT_EQ(h.s, c.state) << c.set << "/" << c.anim << "/" << c.frame;
+        EXPECT_EQ(h.a, c.link) << c.set << "/" << c.anim << "/" << c.frame;
+    }
+    // The hurt and defeat poses hold off walking; the game-over pose
+    // leaves the player able to answer the panels.
+    EXPECT_EQ(frame_script(anim_script(1, 7, 1)).header.s, 2.0);
+    EXPECT_EQ(frame_script(anim_script(1, 10, 1)).header.s, 2.0);
+    for (std::int64_t f = 1; f <= 3; ++f) EXPECT_EQ(frame_script(anim_script(1, 11, f)).header.s, 0.0) << f;
+}
+
+// Every attack of every arm: two frames with the hit box, one rest frame
+// without, and back to the rest animation.
+TEST_F(StandInData, EveryArmAttackHitsThenRests) {
+    for (std::int64_t id : arm_ids) {
+        const std::int64_t attack = id + 1;
+        for (std::int64_t f : {1, 2}) {
+            const auto& commands = frame_script(anim_script(2, attack, f)).commands;
+            ASSERT_FALSE(commands.empty()) << attack << "/" << f;
+            EXPECT_EQ(commands[0], cmd(3, 5, -18, 55, 18)) << attack << "/" << f;
+        }
+        EXPECT_TRUE(frame_script(anim_script(2, attack, 3)).commands.empty()) << attack;
+        EXPECT_EQ(frame_script(anim_script(2, attack, 4)).header.a, id == 35 ? 37 : id) << attack;
+    }
+}
+
+// Arm 1's attack, run by the game: its first frame fires a shot 40 px
+// ahead and 12 px up, and the shot's impact removes it.
+TEST_F(StandInData, ArmOneFiresAShotThatEndsInItsImpact) {
+    spawn_character(ActorKind::arm, 500.0f, 300.0f, Facing::left, 1.0f, 0.0f);
+    Actor& arm = characters[static_cast<std::size_t>(last_spawned)];
+    ASSERT_EQ(arm.kind, ActorKind::arm);
+    set_actor_anim(arm, 2.0f);
+    Actor& shot = projectiles[1];
+    ASSERT_EQ(shot.kind, ActorKind::shot);
+    EXPECT_EQ(shot.anim, 8);
+    EXPECT_EQ(shot.x, 460.0);
+    EXPECT_EQ(shot.y, 288.0);
+    EXPECT_EQ(shot.facing, Facing::left);
+    EXPECT_EQ(projectiles[2].kind, ActorKind::free);
+
+    set_actor_anim(shot, static_cast<float>(shot.anim_defeat));
+    EXPECT_EQ(shot.anim, 5);
+    game_clock += 0.06;
+    advance_actor_anim(shot);
+    EXPECT_EQ(shot.kind, ActorKind::free);
+    EXPECT_TRUE(headless_error_boxes().empty());
+}
+
+// The lift makes its one-way block on its first carry frame and lets go
+// of it in its release animation.
+TEST_F(StandInData, LiftCarriesItsBlockAndLetsGo) {
+    spawn_character(ActorKind::stage_object, 1000.0f, 400.0f, Facing::right, 30.0f, 0.0f);
+    Actor& lift = characters[static_cast<std::size_t>(last_spawned)];
+    ASSERT_EQ(lift.kind, ActorKind::stage_object);
+    ASSERT_NE(lift.carried_block, 0);
+    const Block& block = blocks[static_cast<std::size_t>(lift.carried_block)];
+    EXPECT_EQ(block.type, BlockType::one_way);
+    EXPECT_EQ(block.top_only, 1);
+    EXPECT_EQ(block.top_left_x, 940.0f);
+    EXPECT_EQ(block.top_left_y, 392.0f);
+    EXPECT_EQ(lift.vy, -60.0);
+
+    const std::int16_t slot = lift.carried_block;
+    set_actor_anim(lift, 31.0f);
+    EXPECT_EQ(lift.carried_block, slot);
+    run_frame_script(lift, anim_script(lift.kind, lift.anim, lift.frame), FramePass::carried_block);
+    EXPECT_EQ(lift.carried_block, 0);
+    EXPECT_EQ(blocks[static_cast<std::size_t>(slot)].type, BlockType::free);
 }
 
 }  // namespace

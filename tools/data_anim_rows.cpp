@@ -1,0 +1,170 @@
+#include "tools/data_anim_rows.h"
+
+#include "tools/data_looks.h"
+#include "tools/data_sheets.h"
+
+namespace {
+
+using P = LookPose;
+
+constexpr std::int16_t set_player = 1;
+constexpr std::int16_t set_arm = 2;
+constexpr std::int16_t set_shot = 3;
+constexpr std::int16_t set_stage_object = 5;
+constexpr std::int16_t set_prop = 7;
+constexpr std::int16_t state_ready = 1;
+constexpr std::int16_t state_no_walk = 2;
+constexpr std::int16_t state_floating = 4;
+
+// The player is 80 x 120 with its feet at the actor's position.
+constexpr const char* hurt_standing = "c2 xa-22 ya-112 xb22 yb0";
+constexpr const char* hurt_crouched = "c2 xa-22 ya-80 xb22 yb0";
+
+// Player rows: the ids of the kind table and player control (idle 1,
+// walk 2, jump / fall / air 4, attacks 5 and 6, hurt 7 and 8, defeat 10,
+// settle / head bump 16), the launch an arm gives (9), the game-over and
+// room poses (11..19).
+void add_player_rows(std::vector<AnimRow>& rows) {
+    const auto player = [&](std::int16_t anim, std::int16_t state, std::vector<Frame> frames, End end,
+                            std::int16_t link = 0, const char* commands = "") {
+        rows.push_back({set_player, anim, state, Rig::player, set_player, std::move(frames), end, link, commands});
+    };
+    constexpr const char* walk_sound = "c4 xa5 ya2 xb0 yb0";
+    constexpr const char* hurt_sound = "c4 xa1 ya3 xb0 yb0";
+    player(1, state_ready, {{P::stand, 0.45}, {P::breathe, 0.45}}, End::loop, 0, hurt_standing);
+    player(2, state_ready,
+           {{P::stride_a, 0.12, 0, 0, walk_sound}, {P::stand, 0.12}, {P::stride_b, 0.12, 0, 0, walk_sound}, {P::stand, 0.12}},
+           End::loop, 0, hurt_standing);
+    player(4, 0, {{P::air, 0.2, 0, 0, "c4 xa6 ya-1 xb0 yb0"}}, End::loop, 0, hurt_standing);
+    // The two arm-taking attacks: a low swing forward, a wide sweep.
+    player(5, state_ready,
+           {{P::action, 0.06, 0, 0, hurt_crouched},
+            {P::action, 0.12, 0, 0, "c2 xa-22 ya-80 xb22 yb0 c3 xa10 ya-50 xb75 yb-10"},
+            {P::stand, 0.1, 0, 0, hurt_standing}},
+           End::link, 1);
+    player(6, state_ready,
+           {{P::action, 0.06, 0, 0, hurt_crouched},
+            {P::action, 0.12, 0, 0, "c2 xa-22 ya-80 xb22 yb0 c3 xa-75 ya-40 xb75 yb0"},
+            {P::stand, 0.1, 0, 0, hurt_standing}},
+           End::link, 1);
+    // Hurt and defeat hold off walking (state 2) so the knockback shows;
+    // idle sets the ready state again.
+    for (std::int16_t anim : {7, 8}) {
+        player(anim, state_no_walk, {{P::hurt, 0.25, 0, 0, hurt_sound}}, End::link, 1, hurt_standing);
+    }
+    player(9, 0, {{P::air, 0.3}}, End::link, 4, hurt_standing);
+    player(10, state_no_walk, {{P::hurt, 0.5}}, End::link, 1, hurt_standing);
+    // Game over and room poses keep the state: the game-over panels need
+    // the player out of states 9 and 10.
+    player(11, 0, {{P::stand, 0.6}, {P::breathe, 0.6}}, End::loop);
+    player(12, 0, {{P::action, 0.5}, {P::stand, 0.5}}, End::loop);
+    player(13, 0, {{P::air, 0.4}, {P::breathe, 0.4}}, End::loop);
+    player(14, 0, {{P::stride_a, 0.4}, {P::stride_b, 0.4}}, End::loop);
+    player(15, 0, {{P::action, 0.3}, {P::stand, 0.0}}, End::hold);
+    player(16, state_ready, {{P::breathe, 0.1}}, End::link, 1, hurt_standing);
+    player(17, 0, {{P::breathe, 0.3}, {P::air, 0.3}}, End::loop, 0, hurt_standing);
+    player(18, 0, {{P::stride_b, 0.4}, {P::action, 0.4}}, End::loop);
+    player(19, 0, {{P::air, 0.3}, {P::stand, 0.0}}, End::hold);
+}
+
+// The rest animation of every arm id (the attack animation is id + 1).
+constexpr std::int16_t arm_ids[arm_type_count] = {1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 23, 25, 27,
+                                                  29, 31, 33, 35, 39, 41, 43, 45, 48, 50, 52, 54};
+constexpr std::int16_t boomerang_arm = 35;    // its throw leaves it empty-handed (37, attack 38)
+constexpr std::int16_t alternating_arm = 45;  // its attacks alternate between 46 and 47
+
+constexpr const char* arm_hit = "c3 xa5 ya-18 xb55 yb18";
+// Arm id 1 fires a shot 40 px ahead and 12 px up, with a sound unless it
+// is still playing.
+constexpr const char* arm_shot = "c3 xa5 ya-18 xb55 yb18 c4 xa3 ya1 xb0 yb0 "
+                                 "c80 xa30 ya0 xb50 yb-12 z1 3 z2 8 z3 1 z4 0 z5 0 z6 0";
+
+AnimRow arm_rest(std::int16_t anim, int type) {
+    const auto rest = static_cast<std::int16_t>(2 * type - 1);
+    return {set_arm, anim, 0, Rig::arm, sheet_arms, {{rest, 0.5}}, End::loop};
+}
+
+AnimRow arm_attack(std::int16_t anim, int type, std::int16_t back_to, const char* first) {
+    const auto rest = static_cast<std::int16_t>(2 * type - 1);
+    const auto thrust = static_cast<std::int16_t>(2 * type);
+    return {set_arm,
+            anim,
+            0,
+            Rig::arm,
+            sheet_arms,
+            {{thrust, 0.05, 0, 0, first}, {thrust, 0.1, 0, 0, arm_hit}, {rest, 0.05}},
+            End::link,
+            back_to};
+}
+
+void add_arm_rows(std::vector<AnimRow>& rows) {
+    for (int type = 1; type <= arm_type_count; ++type) {
+        const std::int16_t id = arm_ids[type - 1];
+        const auto attack = static_cast<std::int16_t>(id + 1);
+        rows.push_back(arm_rest(id, type));
+        // The arm behaviour makes 37 the boomerang arm's rest after a throw
+        // and returns it to 35 from there, so the throw ends in 37.
+        const std::int16_t back_to = id == boomerang_arm ? std::int16_t{37} : id;
+        rows.push_back(arm_attack(attack, type, back_to, id == 1 ? arm_shot : arm_hit));
+        if (id == boomerang_arm) {
+            rows.push_back(arm_rest(37, type));
+            rows.push_back(arm_attack(38, type, 37, arm_hit));
+        }
+        if (id == alternating_arm) rows.push_back(arm_attack(47, type, id, arm_hit));
+    }
+}
+
+// The shot of arm id 1 (animation 8) and its impact (5, the impact
+// animation of every plain start animation).
+void add_shot_rows(std::vector<AnimRow>& rows) {
+    constexpr std::int16_t centred = 9;  // the orb's middle on the 16 x 16 box
+    rows.push_back({set_shot, 8, 0, Rig::body, set_shot, {{P::stand, 0.1, 0, centred}}, End::loop});
+    rows.push_back({set_shot, 5, 0, Rig::body, set_shot, {{P::action, 0.05, 0, centred, "c4 xa4 ya3 xb0 yb0"}},
+                    End::despawn});
+}
+
+// A floating crate that carries a one-way lift up and down (30) and lets
+// go of it before it leaves (31). The crate's top is the lift's top.
+void add_lift_rows(std::vector<AnimRow>& rows) {
+    constexpr std::int16_t top_at_lift = 182;
+    rows.push_back({set_stage_object,
+                    30,
+                    state_floating,
+                    Rig::body,
+                    set_stage_object,
+                    {{P::stand, 0.5, 0, top_at_lift,
+                      "c1 xa0 ya-20 xb0 yb0 c81 xa-60 ya-8 xb60 yb8 z1 1 z2 1 z3 0 z4 0 z5 0 z6 1"},
+                     {P::stand, 0.5, 0, top_at_lift,
+                      "c1 xa0 ya20 xb0 yb0 c81 xa-60 ya-8 xb60 yb8 z1 1 z2 1 z3 0 z4 0 z5 0 z6 1"}},
+                    End::loop});
+    rows.push_back({set_stage_object,
+                    31,
+                    state_floating,
+                    Rig::body,
+                    set_stage_object,
+                    {{P::stand, 0.1, 0, top_at_lift, "c81 xa0 ya0 xb0 yb0 z1 0 z2 0 z3 0 z4 0 z5 1 z6 0"}},
+                    End::despawn});
+}
+
+}  // namespace
+
+// Later work adds rows here: a set and animation, the state its frames
+// enter, what they draw (rig and sheet), the frames (pose of the sheet,
+// seconds, offset, commands such as "c2 xa-20 ya-100 xb20 yb0") and how
+// it ends.
+std::vector<AnimRow> anim_rows() {
+    std::vector<AnimRow> rows;
+    add_player_rows(rows);
+    add_arm_rows(rows);
+    add_shot_rows(rows);
+    add_lift_rows(rows);
+    // Title figure: rises into view and holds (which ends the intro), then
+    // breathes behind the menu.
+    rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure,
+                    {{P::stand, 0.12, 0, 240}, {P::stand, 0.12, 0, 160}, {P::stand, 0.12, 0, 80}, {P::stand, 0.12, 0, 20},
+                     {P::stand, 0.0}},
+                    End::hold});
+    rows.push_back({set_prop, 11, state_floating, Rig::body, sheet_title_figure, {{P::stand, 0.6}, {P::breathe, 0.6}},
+                    End::loop});
+    return rows;
+}

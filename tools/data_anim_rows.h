@@ -1,0 +1,46 @@
+#pragma once
+// The animation table of the stand-in set: one row per sprite set and
+// animation, saying which state its frames enter, what they draw, their
+// poses, times and commands, and how the animation ends.
+#include <cstdint>
+#include <vector>
+
+// What each frame draws.
+enum class Rig : std::uint8_t {
+    body,    // the sheet's pose at the frame's offset
+    player,  // the far arm, the body, the near arm (arms hang at the shoulders)
+    arm,     // an arm frame, its shoulder at the attachment point
+};
+
+// How an animation ends. Every animation that can be started ends in one
+// of these, so no actor ever runs on into empty frames.
+enum class End : std::uint8_t {
+    loop,     // a link back to its own frame 1
+    link,     // a link to another animation
+    hold,     // the last frame lasts hold_seconds
+    despawn,  // a frame that removes the actor
+};
+
+inline constexpr double hold_seconds = 5000.0;  // the title intro ends on such a frame
+
+struct Frame {
+    std::int16_t pose;  // frame of the sheet
+    double seconds;
+    std::int16_t x = 0;  // extra offset of the drawing
+    std::int16_t y = 0;
+    const char* commands = "";  // this frame's own commands, after the row's
+};
+
+struct AnimRow {
+    std::int16_t set;
+    std::int16_t anim;
+    std::int16_t state;  // header "s" of the drawn frames; 0 keeps the state
+    Rig rig;
+    std::int16_t sheet;
+    std::vector<Frame> frames;
+    End end;
+    std::int16_t link = 0;      // End::link: the animation that follows
+    const char* commands = "";  // commands of every drawn frame (hurt boxes...)
+};
+
+std::vector<AnimRow> anim_rows();
