@@ -146,6 +146,27 @@ void add_lift_rows(std::vector<AnimRow>& rows) {
                     End::despawn});
 }
 
+// The actors the scene loader places: the arms-menu and gallery cursors
+// (7, 30) spin, the gallery cells (16, 19, 22, 25), the viewer's overlay
+// and the stage objects idle, the stage banner shows and leaves. Props and
+// pinned pictures float where they are put.
+void add_scene_rows(std::vector<AnimRow>& rows) {
+    constexpr std::int16_t set_panel_overlay = 28;
+    constexpr std::int16_t set_banner = 29;
+    const std::vector<Frame> spin{{P::stand, 0.15}, {P::stride_a, 0.15}, {P::action, 0.15}, {P::stride_b, 0.15}};
+    const std::vector<Frame> idle{{P::stand, 0.6}, {P::breathe, 0.6}};
+    for (std::int16_t cursor : {7, 30}) {
+        rows.push_back({set_prop, cursor, state_floating, Rig::body, set_prop, spin, End::loop});
+    }
+    for (std::int16_t cell : {16, 19, 22, 25}) {
+        rows.push_back({set_prop, cell, state_floating, Rig::body, set_prop, idle, End::loop});
+    }
+    rows.push_back({set_panel_overlay, 1, state_floating, Rig::body, set_panel_overlay, idle, End::loop});
+    rows.push_back({set_stage_object, 1, 0, Rig::body, set_stage_object, idle, End::loop});
+    rows.push_back({set_banner, 1, state_floating, Rig::body, set_banner,
+                    {{P::stand, 0.6}, {P::stride_a, 0.6}, {P::stand, 0.6}, {P::stride_b, 0.6}}, End::despawn});
+}
+
 }  // namespace
 
 // Later work adds rows here: a set and animation, the state its frames
@@ -158,6 +179,7 @@ std::vector<AnimRow> anim_rows() {
     add_arm_rows(rows);
     add_shot_rows(rows);
     add_lift_rows(rows);
+    add_scene_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then
     // breathes behind the menu.
     rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure,

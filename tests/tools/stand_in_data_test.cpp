@@ -116,7 +116,7 @@ TEST_F(StandInData, EveryAnimationEndsInALinkAHoldOrADespawn) {
             EXPECT_EQ(outcome, 1) << "set " << set << " animation " << anim;
         }
     }
-    EXPECT_GE(animations, 18 + 53 + 2 + 2 + 2);
+    EXPECT_GE(animations, 18 + 53 + 2 + 2 + 2 + 9);
     EXPECT_GE(frame_script(anim_script(7, 10, 5)).header.t, 5000.0);
 }
 
@@ -124,7 +124,7 @@ constexpr std::int64_t arm_ids[] = {1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 23, 
                                     29, 31, 33, 35, 39, 41, 43, 45, 48, 50, 52, 54};
 
 // Every animation the game can put the player, its arms, the shot of arm
-// 1 and the lift into.
+// 1 and the lift into, and those the scene loader starts.
 TEST_F(StandInData, EveryAnimationTheGameStartsExists) {
     const struct {
         std::int64_t set;
@@ -133,8 +133,10 @@ TEST_F(StandInData, EveryAnimationTheGameStartsExists) {
         {1, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
         {2, {37, 38, 47}},  // the boomerang arm's empty hand, the second of two alternating attacks
         {3, {5, 8}},
-        {5, {30, 31}},
-        {7, {10, 11}},
+        {5, {1, 30, 31}},
+        {7, {7, 10, 11, 16, 19, 22, 25, 30}},
+        {28, {1}},
+        {29, {1}},
     };
     for (const auto& w : wanted) {
         for (std::int64_t anim : w.anims) EXPECT_FALSE(anim_script(w.set, anim, 1).empty()) << w.set << "/" << anim;
@@ -200,7 +202,8 @@ TEST_F(StandInData, AnimationsHandOverWhereThePlayIsMeantToGo) {
         {1, 5, 4, 0, 1},  {1, 6, 4, 0, 1},  {1, 7, 2, 0, 1},   {1, 8, 2, 0, 1}, {1, 9, 2, 0, 4},
         {1, 10, 2, 0, 1}, {2, 2, 4, 0, 1},  {2, 36, 4, 0, 37}, {2, 38, 4, 0, 37}, {2, 46, 4, 0, 45},
         {2, 47, 4, 0, 45}, {2, 55, 4, 0, 54}, {3, 8, 2, 0, 8},  {3, 5, 2, 10, 0}, {5, 30, 3, 0, 30},
-        {5, 31, 2, 10, 0},
+        {5, 31, 2, 10, 0}, {5, 1, 3, 0, 1},  {7, 7, 5, 0, 7},   {7, 30, 5, 0, 30}, {7, 16, 3, 0, 16},
+        {7, 25, 3, 0, 25}, {28, 1, 3, 0, 1}, {29, 1, 5, 10, 0},
     };
     for (const auto& c : cases) {
         const FrameHeader& h = frame_script(anim_script(c.set, c.anim, c.frame)).header;
@@ -212,6 +215,15 @@ TEST_F(StandInData, AnimationsHandOverWhereThePlayIsMeantToGo) {
     EXPECT_EQ(frame_script(anim_script(1, 7, 1)).header.s, 2.0);
     EXPECT_EQ(frame_script(anim_script(1, 10, 1)).header.s, 2.0);
     for (std::int64_t f = 1; f <= 3; ++f) EXPECT_EQ(frame_script(anim_script(1, 11, f)).header.s, 0.0) << f;
+    // The menu props, the overlay and the banner float where the scene puts
+    // them; the stage objects fall onto the floor.
+    const struct {
+        std::int64_t set, anim;
+        double state;
+    } starts[] = {{7, 7, 4}, {7, 16, 4}, {7, 19, 4}, {7, 22, 4}, {7, 25, 4}, {7, 30, 4}, {28, 1, 4}, {29, 1, 4}, {5, 1, 0}};
+    for (const auto& c : starts) {
+        EXPECT_EQ(frame_script(anim_script(c.set, c.anim, 1)).header.s, c.state) << c.set << "/" << c.anim;
+    }
 }
 
 // Every attack of every arm: two frames with the hit box, one rest frame
