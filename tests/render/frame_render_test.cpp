@@ -131,7 +131,8 @@ TEST_F(FrameRender, SmallerCameraEnlargesItsCornerOfTheCanvas) {
     std::uint32_t* canvas = rt_image_pixels(layers[0].image);
     for (int y = 0; y < 540; ++y)
         for (int x = 0; x < 960; ++x) canvas[y * 960 + x] = 0xFF000000u | static_cast<std::uint32_t>(y << 12 | x);
-    scene_state.scene_id = 0;  // no top band
+    scene_state.scene_id = 10.3f;  // no top band, no head-up display, no overlay
+    scene_state.input_mode = GameMode::menu;
     render_frame();
     const HeadlessFrame& f = headless_frames().back();
     for (int y = 1; y < 539; y += 3)
