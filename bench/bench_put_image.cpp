@@ -9,19 +9,18 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "bench_pictures.h"
+#include "bench_timing.h"
 #include "headless.h"
 #include "rt_draw.h"
 #include "rt_image.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int frame_w = 96, frame_h = 128, frames = 4;
 constexpr int screen_w = 960, screen_h = 540;
@@ -41,13 +40,6 @@ std::uint32_t sprite_pixel(int frame, int x, int y) {
     return a << 24 | r << 16 | g << 8 | b;
 }
 
-// The same pixel with its colour premultiplied, as pixman stores it.
-std::uint32_t premultiplied(std::uint32_t p) {
-    const std::uint32_t a = p >> 24;
-    const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return a << 24 | mul((p >> 16) & 255) << 16 | mul((p >> 8) & 255) << 8 | mul(p & 255);
-}
-
 // An opaque background picture, as the canvas holds after the layers.
 std::uint32_t scenery_pixel(int x, int y) {
     return 0xFF000000u | static_cast<std::uint32_t>((x / 3) & 255) << 16 | static_cast<std::uint32_t>((y / 2) & 255) << 8 |
@@ -55,54 +47,23 @@ std::uint32_t scenery_pixel(int x, int y) {
 }
 
 struct Pictures {
-    rt_image sheet, canvas, screen;
-    std::vector<std::uint32_t> sheet_pm, canvas_pm, screen_pm, memcpy_target;
-    pixman_image_t *px_sheet, *px_canvas, *px_screen;
+    Picture sheet, canvas, screen;
+    std::vector<std::uint32_t> memcpy_target;
 
     Pictures() {
         headless_reset();
-        const int sheet_w = frame_w * frames;
-        sheet = rt_new_image(sheet_w, frame_h, 32);
-        canvas = rt_new_image(screen_w, screen_h, 32);
-        screen = rt_new_image(screen_w, screen_h, 32);
-        sheet_pm.resize(static_cast<std::size_t>(sheet_w * frame_h));
-        for (int y = 0; y < frame_h; ++y)
-            for (int x = 0; x < sheet_w; ++x) {
-                const std::uint32_t p = sprite_pixel(x / frame_w, x % frame_w, y);
-                rt_image_pixels(sheet)[y * sheet_w + x] = p;
-                sheet_pm[static_cast<std::size_t>(y * sheet_w + x)] = premultiplied(p);
-            }
-        canvas_pm.resize(static_cast<std::size_t>(screen_w * screen_h));
-        for (int y = 0; y < screen_h; ++y)
-            for (int x = 0; x < screen_w; ++x) {
-                rt_image_pixels(canvas)[y * screen_w + x] = scenery_pixel(x, y);
-                canvas_pm[static_cast<std::size_t>(y * screen_w + x)] = scenery_pixel(x, y);
-            }
-        screen_pm.assign(canvas_pm.size(), 0u);
-        memcpy_target.assign(canvas_pm.size(), 0u);
-        px_sheet = pixman_image_create_bits(PIXMAN_a8r8g8b8, sheet_w, frame_h, sheet_pm.data(), sheet_w * 4);
-        px_canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, screen_w, screen_h, canvas_pm.data(), screen_w * 4);
-        px_screen = pixman_image_create_bits(PIXMAN_a8r8g8b8, screen_w, screen_h, screen_pm.data(), screen_w * 4);
+        sheet = make_picture(frame_w * frames, frame_h,
+                             [](int x, int y) { return sprite_pixel(x / frame_w, x % frame_w, y); });
+        canvas = make_picture(screen_w, screen_h, scenery_pixel);
+        screen = make_picture(screen_w, screen_h, [](int, int) { return 0u; });
+        memcpy_target.assign(canvas.pm.size(), 0u);
     }
     ~Pictures() {
-        pixman_image_unref(px_sheet);
-        pixman_image_unref(px_canvas);
-        pixman_image_unref(px_screen);
+        pixman_image_unref(sheet.px);
+        pixman_image_unref(canvas.px);
+        pixman_image_unref(screen.px);
     }
 };
-
-void report(benchmark::State& state, double ours_s, double theirs_s, const char* name) {
-    const double n = static_cast<double>(state.iterations());
-    state.counters[name] = benchmark::Counter(theirs_s / n * 1e9);
-    state.counters["ratio"] = benchmark::Counter(ours_s / theirs_s);
-}
-
-template <class F>
-double timed(F&& f) {
-    const auto t0 = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
 
 // Frame 2 of the sheet drawn mirrored at 1.5 times its size onto the canvas
 // (its background is opaque), as a scaled, left-facing sprite part.
@@ -119,21 +80,21 @@ void BM_SpriteScaledMirrored(benchmark::State& state) {
     t.matrix[0][0] = pixman_double_to_fixed(-static_cast<double>(frame_w) / dw);
     t.matrix[0][2] = pixman_int_to_fixed(sx2 + 1);
     t.matrix[1][1] = pixman_double_to_fixed(static_cast<double>(frame_h) / dh);
-    pixman_image_set_transform(pics.px_sheet, &t);
-    pixman_image_set_filter(pics.px_sheet, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_transform(pics.sheet.px, &t);
+    pixman_image_set_filter(pics.sheet.px, PIXMAN_FILTER_NEAREST, nullptr, 0);
 
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         ours += timed([&] {
-            rt_put_image(dx + dw - 1, dy, dx, dy + dh - 1, pics.sheet, pics.canvas, sx1, 0, sx2, frame_h - 1, false);
+            rt_put_image(dx + dw - 1, dy, dx, dy + dh - 1, pics.sheet.image, pics.canvas.image, sx1, 0, sx2, frame_h - 1, false);
         });
         theirs += timed([&] {
-            pixman_image_composite32(PIXMAN_OP_OVER, pics.px_sheet, nullptr, pics.px_canvas, 0, 0, 0, 0, dx, dy, dw, dh);
+            pixman_image_composite32(PIXMAN_OP_OVER, pics.sheet.px, nullptr, pics.canvas.px, 0, 0, 0, 0, dx, dy, dw, dh);
         });
         benchmark::ClobberMemory();
     }
     state.SetIterationTime(ours);
-    report(state, ours, theirs, "pixman_ns");
+    report_reference(state, ours, theirs, "pixman_ns");
 }
 BENCHMARK(BM_SpriteScaledMirrored)->UseManualTime();
 
@@ -144,17 +105,17 @@ void BM_SpriteOneToOne(benchmark::State& state) {
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         ours += timed([&] {
-            rt_put_image(dx, dy, dx + frame_w - 1, dy + frame_h - 1, pics.sheet, pics.canvas, sx1, 0, sx1 + frame_w - 1,
-                         frame_h - 1, false);
+            rt_put_image(dx, dy, dx + frame_w - 1, dy + frame_h - 1, pics.sheet.image, pics.canvas.image, sx1, 0,
+                         sx1 + frame_w - 1, frame_h - 1, false);
         });
         theirs += timed([&] {
-            pixman_image_composite32(PIXMAN_OP_OVER, pics.px_sheet, nullptr, pics.px_canvas, sx1, 0, 0, 0, dx, dy,
+            pixman_image_composite32(PIXMAN_OP_OVER, pics.sheet.px, nullptr, pics.canvas.px, sx1, 0, 0, 0, dx, dy,
                                      frame_w, frame_h);
         });
         benchmark::ClobberMemory();
     }
     state.SetIterationTime(ours);
-    report(state, ours, theirs, "pixman_ns");
+    report_reference(state, ours, theirs, "pixman_ns");
 }
 BENCHMARK(BM_SpriteOneToOne)->UseManualTime();
 
@@ -162,26 +123,23 @@ BENCHMARK(BM_SpriteOneToOne)->UseManualTime();
 void BM_CanvasToScreen(benchmark::State& state) {
     Pictures pics;
     const std::size_t bytes = static_cast<std::size_t>(screen_w * screen_h) * 4;
-    const std::uint32_t* canvas = rt_image_pixels(pics.canvas);
+    const std::uint32_t* canvas = rt_image_pixels(pics.canvas.image);
     double ours = 0, copy = 0, theirs = 0;
     for (auto _ : state) {
         ours += timed([&] {
-            rt_put_image(0, 0, screen_w - 1, screen_h - 1, pics.canvas, pics.screen, 0, 0, screen_w - 1, screen_h - 1,
-                         true);
+            rt_put_image(0, 0, screen_w - 1, screen_h - 1, pics.canvas.image, pics.screen.image, 0, 0, screen_w - 1,
+                         screen_h - 1, true);
         });
         copy += timed([&] { std::memcpy(pics.memcpy_target.data(), canvas, bytes); });
         theirs += timed([&] {
-            pixman_image_composite32(PIXMAN_OP_OVER, pics.px_canvas, nullptr, pics.px_screen, 0, 0, 0, 0, 0, 0,
+            pixman_image_composite32(PIXMAN_OP_OVER, pics.canvas.px, nullptr, pics.screen.px, 0, 0, 0, 0, 0, 0,
                                      screen_w, screen_h);
         });
         benchmark::ClobberMemory();
     }
     state.SetIterationTime(ours);
-    const double n = static_cast<double>(state.iterations());
-    state.counters["memcpy_ns"] = benchmark::Counter(copy / n * 1e9);
-    state.counters["ratio"] = benchmark::Counter(ours / copy);
-    state.counters["pixman_ns"] = benchmark::Counter(theirs / n * 1e9);
-    state.counters["ratio_pixman"] = benchmark::Counter(ours / theirs);
+    report_reference(state, ours, copy, "memcpy_ns");
+    report_reference(state, ours, theirs, "pixman_ns", "ratio_pixman");
 }
 BENCHMARK(BM_CanvasToScreen)->UseManualTime();
 

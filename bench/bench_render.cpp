@@ -20,7 +20,6 @@
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +27,8 @@
 #include <vector>
 
 #include "actors/frame_script.h"
+#include "bench_pictures.h"
+#include "bench_timing.h"
 #include "headless.h"
 #include "platform/rt_display.h"
 #include "platform/rt_draw.h"
@@ -38,21 +39,6 @@
 #include "shell/shared_state.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <class F>
-double timed(F&& f) {
-    const auto t0 = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-std::uint32_t premultiplied(std::uint32_t p) {
-    const std::uint32_t a = p >> 24;
-    const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return a << 24 | mul((p >> 16) & 255) << 16 | mul((p >> 8) & 255) << 8 | mul(p & 255);
-}
 
 // ------------------------------------------------------------ pictures
 
@@ -84,32 +70,6 @@ std::uint32_t grass_pixel(int x, int y) {
     const double above = (120 - y) - blade;
     const double a = above > 2 ? 0.0 : above < 0 ? 1.0 : 1.0 - above / 2.0;
     return static_cast<std::uint32_t>(std::lround(a * 255)) << 24 | 0x2E6E3Au;
-}
-
-// Our image and pixman's premultiplied twin of the same picture.
-struct Picture {
-    rt_image image = 0;
-    int w = 0, h = 0;
-    std::vector<std::uint32_t> pm;
-    pixman_image_t* px = nullptr;
-};
-
-template <class F>
-Picture make_picture(int w, int h, F pixel) {
-    Picture p;
-    p.w = w;
-    p.h = h;
-    p.image = rt_new_image(w, h, 32);
-    p.pm.resize(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t c = pixel(x, y);
-            rt_image_pixels(p.image)[y * w + x] = c;
-            p.pm[static_cast<std::size_t>(y) * w + x] = premultiplied(c);
-        }
-    p.px = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, p.pm.data(), w * 4);
-    pixman_image_set_filter(p.px, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    return p;
 }
 
 // ------------------------------------------------------------ the scene
@@ -454,9 +414,7 @@ void run_phase(benchmark::State& state, Ours ours_phase, Theirs pixman_phase) {
         benchmark::ClobberMemory();
     }
     state.SetIterationTime(ours);
-    const double n = static_cast<double>(state.iterations());
-    state.counters["pixman_ns"] = benchmark::Counter(theirs / n * 1e9);
-    state.counters["ratio"] = benchmark::Counter(ours / theirs);
+    report_reference(state, ours, theirs, "pixman_ns");
 }
 
 void BM_RenderLayers(benchmark::State& state) { run_phase(state, our_layers, pixman_layers); }
@@ -498,10 +456,8 @@ void BM_TurnedSprites(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetIterationTime(ours);
-    const double n = static_cast<double>(state.iterations());
     state.counters["parts"] = benchmark::Counter(static_cast<double>(turned.size()));
-    state.counters["pixman_ns"] = benchmark::Counter(theirs / n * 1e9);
-    state.counters["ratio"] = benchmark::Counter(ours / theirs);
+    report_reference(state, ours, theirs, "pixman_ns");
 }
 BENCHMARK(BM_TurnedSprites)->UseManualTime();
 

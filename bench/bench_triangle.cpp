@@ -10,37 +10,22 @@
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
+#include "bench_pictures.h"
+#include "bench_timing.h"
 #include "headless.h"
 #include "rt_image.h"
 #include "rt_triangle.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int pic_w = 1500, pic_h = 150, canvas_w = 960, canvas_h = 540;
 // The band as the stage draws it: factor 1.2, camera left 1000, rows
 // 340.2..490.2 of the canvas, source columns 0..2159 from canvas -1000.
 constexpr float left = -1000.0f, right = 959.0f, top = 340.2f, bottom = 490.2f;
 constexpr float sx1 = 0.0f, sx2 = 2159.0f, sy1 = 0.0f, sy2 = 150.0f;
-
-template <class F>
-double timed(F&& f) {
-    const auto t0 = Clock::now();
-    f();
-    return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
-std::uint32_t premultiplied(std::uint32_t p) {
-    const std::uint32_t a = p >> 24;
-    const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return a << 24 | mul((p >> 16) & 255) << 16 | mul((p >> 8) & 255) << 8 | mul(p & 255);
-}
 
 // Grass: mostly clear, blades opaque with soft tips. Or an opaque strip.
 std::uint32_t band_pixel(int x, int y, bool opaque) {
@@ -53,25 +38,12 @@ std::uint32_t band_pixel(int x, int y, bool opaque) {
 }
 
 struct Band {
-    rt_image picture, canvas;
-    std::vector<std::uint32_t> pic_pm, canvas_pm;
-    pixman_image_t *px_pic, *px_canvas;
+    Picture pic, canvas;
 
     explicit Band(bool opaque) {
         headless_reset();
-        picture = rt_new_image(pic_w, pic_h, 32);
-        canvas = rt_new_image(canvas_w, canvas_h, 32);
-        pic_pm.resize(pic_w * pic_h);
-        for (int y = 0; y < pic_h; ++y)
-            for (int x = 0; x < pic_w; ++x) {
-                const std::uint32_t p = band_pixel(x, y, opaque);
-                rt_image_pixels(picture)[y * pic_w + x] = p;
-                pic_pm[static_cast<std::size_t>(y * pic_w + x)] = premultiplied(p);
-            }
-        canvas_pm.assign(canvas_w * canvas_h, 0xFF4A90E0u);
-        std::fill(rt_image_pixels(canvas), rt_image_pixels(canvas) + canvas_w * canvas_h, 0xFF4A90E0u);
-        px_pic = pixman_image_create_bits(PIXMAN_a8r8g8b8, pic_w, pic_h, pic_pm.data(), pic_w * 4);
-        px_canvas = pixman_image_create_bits(PIXMAN_a8r8g8b8, canvas_w, canvas_h, canvas_pm.data(), canvas_w * 4);
+        pic = make_picture(pic_w, pic_h, [opaque](int x, int y) { return band_pixel(x, y, opaque); });
+        canvas = make_picture(canvas_w, canvas_h, [](int, int) { return 0xFF4A90E0u; });
         // Destination to source: u = (x - left) * (sx2 - sx1) / (right - left).
         pixman_transform_t t;
         pixman_transform_init_identity(&t);
@@ -80,20 +52,19 @@ struct Band {
         t.matrix[0][2] = pixman_double_to_fixed(sx1 - left * su);
         t.matrix[1][1] = pixman_double_to_fixed(sv);
         t.matrix[1][2] = pixman_double_to_fixed(sy1 - top * sv);
-        pixman_image_set_transform(px_pic, &t);
-        pixman_image_set_filter(px_pic, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(px_pic, PIXMAN_REPEAT_NORMAL);
+        pixman_image_set_transform(pic.px, &t);
+        pixman_image_set_repeat(pic.px, PIXMAN_REPEAT_NORMAL);
     }
     ~Band() {
-        pixman_image_unref(px_pic);
-        pixman_image_unref(px_canvas);
+        pixman_image_unref(pic.px);
+        pixman_image_unref(canvas.px);
     }
 
     void ours() const {
-        rt_map_triangle(0, {sx1, sy1, sx2, sy1, sx2, sy2}, picture, {left, top, right, top, right, bottom}, canvas,
-                        false);
-        rt_map_triangle(0, {sx1, sy2, sx2, sy2, sx1, sy1}, picture, {left, bottom, right, bottom, left, top}, canvas,
-                        false);
+        rt_map_triangle(0, {sx1, sy1, sx2, sy1, sx2, sy2}, pic.image, {left, top, right, top, right, bottom},
+                        canvas.image, false);
+        rt_map_triangle(0, {sx1, sy2, sx2, sy2, sx1, sy1}, pic.image, {left, bottom, right, bottom, left, top},
+                        canvas.image, false);
     }
 
     void pixman_triangles() const {
@@ -104,12 +75,12 @@ struct Band {
             {pt(left, top), pt(right, top), pt(right, bottom)},
             {pt(left, bottom), pt(right, bottom), pt(left, top)},
         };
-        pixman_composite_triangles(PIXMAN_OP_OVER, px_pic, px_canvas, PIXMAN_a8, 0, 0, 0, 0, 2, tris);
+        pixman_composite_triangles(PIXMAN_OP_OVER, pic.px, canvas.px, PIXMAN_a8, 0, 0, 0, 0, 2, tris);
     }
 
     void pixman_rectangle() const {
         const int y0 = static_cast<int>(std::ceil(top)), y1 = static_cast<int>(std::floor(bottom));
-        pixman_image_composite32(PIXMAN_OP_OVER, px_pic, nullptr, px_canvas, 0, y0, 0, 0, 0, y0, canvas_w,
+        pixman_image_composite32(PIXMAN_OP_OVER, pic.px, nullptr, canvas.px, 0, y0, 0, 0, 0, y0, canvas_w,
                                  y1 - y0 + 1);
     }
 };
@@ -124,11 +95,8 @@ void run(benchmark::State& state, bool opaque) {
         benchmark::ClobberMemory();
     }
     state.SetIterationTime(ours);
-    const double n = static_cast<double>(state.iterations());
-    state.counters["pixman_tri_ns"] = benchmark::Counter(tris / n * 1e9);
-    state.counters["ratio"] = benchmark::Counter(ours / tris);
-    state.counters["pixman_rect_ns"] = benchmark::Counter(rect / n * 1e9);
-    state.counters["ratio_rect"] = benchmark::Counter(ours / rect);
+    report_reference(state, ours, tris, "pixman_tri_ns");
+    report_reference(state, ours, rect, "pixman_rect_ns", "ratio_rect");
 }
 
 void BM_TriangleBandGrass(benchmark::State& state) { run(state, false); }

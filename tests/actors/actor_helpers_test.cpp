@@ -8,20 +8,16 @@
 #include <set>
 
 #include "actors/block.h"
-#include "headless.h"
+#include "actor_fixture.h"
 #include "platform/rt_number.h"
 #include "platform/rt_time.h"
-#include "shell/shared_state.h"
 
 namespace {
 
 class ActorHelpers : public testing::Test {
 protected:
     void SetUp() override {
-        headless_reset(36'000'000);
-        reset_game_state();
-        hurt_boxes.assign(2, Box{});
-        attack_boxes.assign(2, Box{});
+        reset_world(ten_o_clock_ms);
         camera.left = 1000;
         camera.right = 1959;
         camera.top = 260;

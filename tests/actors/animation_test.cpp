@@ -7,9 +7,8 @@
 
 #include <string>
 
-#include "headless.h"
+#include "actor_fixture.h"
 #include "physics/active_lists.h"
-#include "shell/shared_state.h"
 
 namespace {
 
@@ -18,10 +17,7 @@ constexpr std::int16_t kind = ActorKind::grunt;
 class Animation : public testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
-        reset_game_state();
-        hurt_boxes.assign(2, Box{});
-        attack_boxes.assign(2, Box{});
+        reset_world();
         game_clock = 10.0;
     }
 
@@ -30,12 +26,7 @@ protected:
     }
 
     static Actor& new_actor(std::int16_t slot = 4) {
-        Actor& a = characters[slot];
-        a = Actor{};
-        a.kind = kind;
-        a.slot = slot;
-        a.facing = Facing::right;
-        return a;
+        return characters[slot] = make_actor(kind, slot, 0, 0, Facing::right);
     }
 
     // Advances one logic step of 0.016 s; true when the frame changed.

@@ -6,26 +6,19 @@
 
 #include <string>
 
-#include "headless.h"
+#include "actor_fixture.h"
 #include "platform/rt_number.h"
-#include "shell/shared_state.h"
 
 namespace {
 
 class Arms : public testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
-        reset_game_state();
-        hurt_boxes.assign(2, Box{});
-        attack_boxes.assign(2, Box{});
+        reset_world();
         game_clock = 100.0;
         set_fixed_text(game_record.arm_list, "+1+2+");
         game_record.gauge = 100;
-        for (std::int16_t slot : {2, 3}) {
-            Actor& arm = characters[slot];
-            arm.kind = ActorKind::arm;
-            arm.slot = slot;
+        place_arms([](Actor& arm) {
             arm.width = 40;
             arm.height = 30;
             arm.layer = 2;
@@ -34,7 +27,7 @@ protected:
             arm.x = 50.0;
             arm.facing = Facing::left;
             arm.hp = 7;
-        }
+        });
     }
 
     static std::string arm_list() { return rt_str_rtrim(fixed_text_view(game_record.arm_list)); }

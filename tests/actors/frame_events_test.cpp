@@ -10,6 +10,7 @@
 
 #include "actors/frame_interpreter.h"
 #include "actors/spawn_character.h"
+#include "actor_fixture.h"
 #include "headless.h"
 #include "platform/rt_number.h"
 #include "platform/rt_sound.h"
@@ -18,18 +19,15 @@
 
 namespace {
 
-class FrameEvents : public testing::Test {
+class FrameEvents : public SilentSoundTest {
 protected:
     void SetUp() override {
-        headless_reset(36'000'000);
-        reset_game_state();
-        rt_sound_reset(true);
+        SilentSoundTest::SetUp();
         camera.left = 0;
         camera.right = 959;
         camera.top = 0;
         camera.bottom = 539;
     }
-    void TearDown() override { rt_sound_reset(true); }
 
     // Effect number `index` loaded as a sound of one second, not playing.
     static rt_sound load_effect(std::size_t index) {
@@ -60,13 +58,7 @@ protected:
     }
 
     static Actor actor_at(double x, double y, std::int16_t facing, std::int16_t kind = ActorKind::grunt) {
-        Actor a{};
-        a.kind = kind;
-        a.slot = 40;
-        a.x = x;
-        a.y = y;
-        a.facing = facing;
-        return a;
+        return make_actor(kind, 40, x, y, facing);
     }
 
     static void events(Actor& a, const std::string& commands) {

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "headless.h"
-#include "shell/shared_state.h"
+#include "actor_fixture.h"
 
 bool operator==(const Box& a, const Box& b) {
     return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
@@ -27,19 +26,11 @@ const std::string worked_example =
 class FrameInterpreter : public testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
-        reset_game_state();
-        hurt_boxes.assign(2, Box{});
-        attack_boxes.assign(2, Box{});
+        reset_world();
     }
 
     static Actor actor_at(double x, double y, std::int16_t facing) {
-        Actor a{};
-        a.kind = ActorKind::grunt;
-        a.slot = 7;
-        a.x = x;
-        a.y = y;
-        a.facing = facing;
+        Actor a = make_actor(ActorKind::grunt, 7, x, y, facing);
         a.ground_counter = 1;
         return a;
     }

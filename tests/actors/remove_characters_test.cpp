@@ -1,6 +1,7 @@
 // Removing characters by rule, killing a kind and looking a kind up.
 #include <gtest/gtest.h>
 
+#include "actor_fixture.h"
 #include "actors/remove_characters.h"
 #include "headless.h"
 #include "shell/shared_state.h"
@@ -23,11 +24,7 @@ protected:
     // unless placed elsewhere.
     static Actor& put(std::int16_t slot, std::int16_t kind, double x = 1500, double y = 400,
                       std::int16_t block = 0) {
-        Actor& a = characters[slot];
-        a.kind = kind;
-        a.slot = slot;
-        a.x = x;
-        a.y = y;
+        Actor& a = characters[slot] = make_actor(kind, slot, x, y);
         a.carried_block = block;
         return a;
     }

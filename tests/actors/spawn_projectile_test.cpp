@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+#include "actor_fixture.h"
 #include "headless.h"
 #include "platform/rt_sound.h"
 #include "shell/shared_state.h"
@@ -13,15 +14,12 @@
 
 namespace {
 
-class SpawnProjectile : public testing::Test {
+class SpawnProjectile : public SilentSoundTest {
 protected:
     void SetUp() override {
-        headless_reset(36'000'000);
-        reset_game_state();
-        rt_sound_reset(true);
+        SilentSoundTest::SetUp();
         game_clock = 12.5;
     }
-    void TearDown() override { rt_sound_reset(true); }
 
     static void shot(float anim, float motion = 1) {
         spawn_projectile(ActorKind::shot, 300, 200, Facing::left, anim, motion, SpawnPool::projectile);

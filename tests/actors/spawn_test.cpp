@@ -6,18 +6,14 @@
 
 #include <array>
 
-#include "headless.h"
-#include "shell/shared_state.h"
+#include "actor_fixture.h"
 
 namespace {
 
 class Spawn : public testing::Test {
 protected:
     void SetUp() override {
-        headless_reset();
-        reset_game_state();
-        hurt_boxes.assign(2, Box{});
-        attack_boxes.assign(2, Box{});
+        reset_world();
         game_clock = 10.0;
         view_size.width = 960;
         view_size.height = 540;

@@ -8,6 +8,7 @@
 #include "actors/animation.h"
 #include "actors/spawn_projectile.h"
 #include "headless.h"
+#include "mover.h"
 #include "physics/active_lists.h"
 #include "physics/physics_prestep.h"
 #include "shell/shared_state.h"
@@ -28,18 +29,7 @@ protected:
 
     // A 50 x 100 actor that moved from (px, py) to (x, y) in this step.
     static Actor& place(Actor& a, std::int16_t slot, std::int16_t kind, double px, double py, double x, double y) {
-        a = Actor{};
-        a.slot = slot;
-        a.kind = kind;
-        a.layer = 1;
-        a.width = 50;
-        a.height = 100;
-        a.facing = Facing::right;
-        a.prev_x = px;
-        a.prev_y = py;
-        a.x = x;
-        a.y = y;
-        a.anim = 3;
+        mover(a, slot, kind, px, py, x, y);
         a.anim_head_bump = 1000;
         a.anim_airborne = 1000;
         return a;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "headless.h"
+#include "mover.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -138,20 +139,13 @@ Block& make_block(const Quad& q) {
 }
 
 Actor make_actor(const Mover& m) {
-    Actor a{};
-    a.kind = m.kind;
+    Actor a;
+    mover(a, 0, m.kind, m.prev_x, m.prev_y, m.x, m.y);
     a.layer = m.layer;
     a.state = m.state;
     a.anim = m.anim;
-    a.width = 50;
-    a.height = 100;
-    a.prev_x = m.prev_x;
-    a.prev_y = m.prev_y;
-    a.x = m.x;
-    a.y = m.y;
     a.vx = m.vx;
     a.vy = m.vy;
-    a.facing = Facing::right;
     a.ground_counter = -1;
     a.anim_head_bump = 1000;
     a.anim_airborne = 1000;

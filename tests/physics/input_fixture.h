@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "actors/actor_fixture.h"
 #include "headless.h"
 #include "physics/player_input.h"
 #include "scenes/scene_state.h"
@@ -15,7 +16,6 @@
 
 namespace input_fixture {
 
-constexpr std::int64_t ten_o_clock_ms = 36'000'000;
 constexpr double step_seconds = 0.016;
 
 constexpr std::uint8_t scan_esc = 1;
@@ -33,10 +33,7 @@ constexpr std::uint8_t scan_down = 80;
 class InputSteps : public testing::Test {
 protected:
     void SetUp() override {
-        headless_reset(input_fixture::ten_o_clock_ms);
-        reset_game_state();
-        hurt_boxes.assign(2, Box{});
-        attack_boxes.assign(2, Box{});
+        reset_world(ten_o_clock_ms);
         game_clock = 36000.0;
         input_pad.button_a.joy_button = 8;
         input_pad.button_b.joy_button = 4;
@@ -56,15 +53,12 @@ protected:
         p.anim = 1;
         p.frame = 1;
         p.ground_counter = 1;
-        for (std::int16_t slot : {2, 3}) {
-            Actor& arm = characters[slot];
-            arm.kind = ActorKind::arm;
-            arm.slot = slot;
+        place_arms([](Actor& arm) {
             arm.anim_idle = 1;
             arm.anim_attack1 = 2;
             arm.anim = 1;
             arm.frame = 1;
-        }
+        });
     }
 
     static void press(std::uint8_t scan) { headless_key(scan, true); }

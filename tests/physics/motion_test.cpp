@@ -7,6 +7,7 @@
 #include <string>
 
 #include "headless.h"
+#include "mover.h"
 #include "physics/active_lists.h"
 #include "shell/shared_state.h"
 
@@ -21,17 +22,7 @@ protected:
     }
 
     static Actor& actor(std::int16_t slot, std::int16_t kind, double x = 1000, double y = 400) {
-        Actor& a = characters[slot];
-        a = Actor{};
-        a.kind = kind;
-        a.slot = slot;
-        a.layer = 1;
-        a.width = 50;
-        a.height = 100;
-        a.facing = Facing::right;
-        a.x = a.prev_x = x;
-        a.y = a.prev_y = y;
-        a.anim = 3;
+        Actor& a = mover(characters[slot], slot, kind, x, y, x, y);
         a.frame = 1;
         a.anim_fall = 1000;
         a.anim_jump = 1001;

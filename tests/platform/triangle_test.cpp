@@ -10,37 +10,18 @@
 #include <vector>
 
 #include "headless.h"
+#include "pixel_check.h"
 #include "rt_alpha.h"
 #include "rt_draw.h"
 #include "rt_image.h"
 #include "rt_triangle.h"
 
+using namespace pixel_check;
+
 namespace {
 
 constexpr std::uint32_t background = 0xFF0000FFu;  // opaque blue
 constexpr std::uint32_t untouched = 0x12345678u;    // marks pixels nothing drew
-
-// An opaque picture whose pixels name their own position.
-std::uint32_t tag(int x, int y) {
-    return 0xFF000000u | static_cast<std::uint32_t>(y) << 12 | static_cast<std::uint32_t>(x);
-}
-int tag_x(std::uint32_t p) { return static_cast<int>(p & 0xFFFu); }
-int tag_y(std::uint32_t p) { return static_cast<int>((p >> 12) & 0xFFFu); }
-
-rt_image tagged_image(int w, int h) {
-    const rt_image img = rt_new_image(w, h, 32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) rt_image_pixels(img)[y * w + x] = tag(x, y);
-    return img;
-}
-
-rt_image filled_image(int w, int h, std::uint32_t colour) {
-    const rt_image img = rt_new_image(w, h, 32);
-    std::fill(rt_image_pixels(img), rt_image_pixels(img) + w * h, colour);
-    return img;
-}
-
-std::uint32_t pixel(rt_image img, int x, int y) { return rt_image_pixels(img)[y * rt_get_image_width(img) + x]; }
 
 int count_not(rt_image img, std::uint32_t colour) {
     const int n = rt_get_image_width(img) * rt_get_image_height(img);
