@@ -1,5 +1,7 @@
 #include "tools/data_anim_rows.h"
 
+#include <cmath>
+
 #include "tools/data_looks.h"
 #include "tools/data_sheets.h"
 
@@ -114,13 +116,35 @@ void add_arm_rows(std::vector<AnimRow>& rows) {
     }
 }
 
-// The shot of arm id 1 (animation 8) and its impact (5, the impact
-// animation of every plain start animation).
+constexpr std::int16_t shot_centred = 9;  // the orb's middle on the 16 x 16 box
+
+// The offset that keeps a grown shot's middle where the natural size has
+// it: the drawer scales a part's offset from the actor's feet (3 pixels
+// below its position) together with the frame.
+std::int16_t shot_y_grown(double grow) {
+    const double half = look_of_sheet(sheet_of_set(set_shot))->frame_height / 2.0;
+    return static_cast<std::int16_t>(std::lround(half + (shot_centred - half) / (1.0 + grow)));
+}
+
+// The shot of arm id 1 (animation 8) spins forward in flight, its tip
+// showing which way; its impact (5, the impact animation of every plain
+// start animation) bursts, grows and fades out.
 void add_shot_rows(std::vector<AnimRow>& rows) {
-    constexpr std::int16_t centred = 9;  // the orb's middle on the 16 x 16 box
-    rows.push_back({set_shot, 8, 0, Rig::body, set_shot, {{P::stand, 0.1, 0, centred}}, End::loop});
-    rows.push_back({set_shot, 5, 0, Rig::body, set_shot, {{P::action, 0.05, 0, centred, "c4 xa4 ya3 xb0 yb0"}},
-                    End::despawn});
+    std::vector<Frame> flight;
+    for (std::int16_t turn = 0; turn < 360; turn += 45) flight.push_back({P::stand, 0.04, 0, shot_centred, "", turn});
+    rows.push_back({set_shot, 8, 0, Rig::body, set_shot, flight, End::loop});
+
+    struct Step {
+        double grow;
+        std::int16_t alpha;
+    };
+    constexpr Step impact[] = {{0.25, 230}, {0.6, 170}, {1.0, 110}, {1.5, 50}};
+    std::vector<Frame> frames;
+    for (const Step& step : impact) {
+        const char* sound = frames.empty() ? "c4 xa4 ya3 xb0 yb0" : "";
+        frames.push_back({P::action, 0.03, 0, shot_y_grown(step.grow), sound, 0, step.grow, step.alpha});
+    }
+    rows.push_back({set_shot, 5, 0, Rig::body, set_shot, frames, End::despawn});
 }
 
 // A floating crate that carries a one-way lift up and down (30) and lets
@@ -167,6 +191,23 @@ void add_scene_rows(std::vector<AnimRow>& rows) {
                     {{P::stand, 0.6}, {P::stride_a, 0.6}, {P::stand, 0.6}, {P::stride_b, 0.6}}, End::despawn});
 }
 
+// The title figure rises into view growing to its full size. Its offsets
+// are divided by the scale, which the drawer applies to them, so its feet
+// rise 240, 160, 80 and 20 pixels below its place as before.
+std::vector<Frame> title_rise() {
+    constexpr struct {
+        std::int16_t below;
+        double grow;
+    } steps[] = {{240, -0.5}, {160, -0.35}, {80, -0.2}, {20, -0.08}};
+    std::vector<Frame> frames;
+    for (const auto& step : steps) {
+        const auto y = static_cast<std::int16_t>(std::lround(step.below / (1.0 + step.grow)));
+        frames.push_back({P::stand, 0.12, 0, y, "", 0, step.grow, 0});
+    }
+    frames.push_back({P::stand, 0.0});
+    return frames;
+}
+
 }  // namespace
 
 // Later work adds rows here: a set and animation, the state its frames
@@ -182,10 +223,7 @@ std::vector<AnimRow> anim_rows() {
     add_scene_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then
     // breathes behind the menu.
-    rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure,
-                    {{P::stand, 0.12, 0, 240}, {P::stand, 0.12, 0, 160}, {P::stand, 0.12, 0, 80}, {P::stand, 0.12, 0, 20},
-                     {P::stand, 0.0}},
-                    End::hold});
+    rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure, title_rise(), End::hold});
     rows.push_back({set_prop, 11, state_floating, Rig::body, sheet_title_figure, {{P::stand, 0.6}, {P::breathe, 0.6}},
                     End::loop});
     return rows;

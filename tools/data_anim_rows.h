@@ -29,6 +29,11 @@ struct Frame {
     std::int16_t x = 0;  // extra offset of the drawing
     std::int16_t y = 0;
     const char* commands = "";  // this frame's own commands, after the row's
+    // The drawing turned (degrees, clockwise), grown by an extra scale and
+    // faded (alpha 1..255; 0 keeps the sheet's own): see SpritePart.
+    std::int16_t turn = 0;
+    double grow = 0.0;
+    std::int16_t alpha = 0;
 };
 
 struct AnimRow {

@@ -21,17 +21,23 @@ SpritePart shoulder(std::int16_t arm, std::int16_t pose, double u) {
     return {0, arm, static_cast<std::int16_t>(std::lround(at.x)), static_cast<std::int16_t>(std::lround(at.y))};
 }
 
+// The frame's sheet part at offset (x, y), turned, grown and faded as the
+// frame asks.
+SpritePart sheet_part(const AnimRow& row, const Frame& frame, std::int16_t y) {
+    return {row.sheet, frame.pose, frame.x, y, frame.turn, frame.grow, frame.alpha, 0};
+}
+
 std::vector<SpritePart> frame_parts(const AnimRow& row, const Frame& frame) {
     switch (row.rig) {
-    case Rig::body: return {{row.sheet, frame.pose, frame.x, frame.y}};
+    case Rig::body: return {sheet_part(row, frame, frame.y)};
     case Rig::player:
         // Arm 2 is the near arm while the player faces right; the drawer
         // swaps the two when it faces left.
-        return {shoulder(2, frame.pose, -0.28), {row.sheet, frame.pose, frame.x, frame.y}, shoulder(1, frame.pose, 0.22)};
+        return {shoulder(2, frame.pose, -0.28), sheet_part(row, frame, frame.y), shoulder(1, frame.pose, 0.22)};
     case Rig::arm:
         // The shoulder is the centre of the arm frame: its bottom row lies
         // two pixels below the anchor, so lift the frame by half its height.
-        return {{row.sheet, frame.pose, frame.x, static_cast<std::int16_t>(arm_frame_size / 2 - 3 + frame.y)}};
+        return {sheet_part(row, frame, static_cast<std::int16_t>(arm_frame_size / 2 - 3 + frame.y))};
     }
     return {};
 }

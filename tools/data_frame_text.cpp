@@ -6,9 +6,11 @@ namespace {
 
 constexpr std::int16_t state_despawn = 10;
 
+// Shortest fixed notation (0.04, 5000, -0.5): never an exponent, which a
+// hand-edited script would not hold either.
 std::string number(double v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[352];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, end);
 }
 
@@ -22,7 +24,8 @@ std::string frame_text(std::int16_t state, double seconds, std::int16_t next_ani
     text += "fn fg ";
     for (const SpritePart& p : parts) {
         text += "g" + std::to_string(p.g) + " i" + std::to_string(p.i) + " x" + std::to_string(p.x) + " y" +
-                std::to_string(p.y) + " r0 s0 a0 t0 ";
+                std::to_string(p.y) + " r" + std::to_string(p.r) + " s" + number(p.s) + " a" + std::to_string(p.a) +
+                " t" + std::to_string(p.t) + " ";
     }
     text += "fn";
     return text;

@@ -7,12 +7,20 @@
 #include <vector>
 
 // One sprite part: sheet g (0: an arm attachment), frame i, offset x, y
-// from the actor's position, authored facing right.
+// from the actor's position, authored facing right; then the turn in
+// degrees (clockwise), the extra scale (0: natural size; it scales the
+// offset from the actor's feet too), the alpha (0: the sheet's own, else
+// 1..255) and t = 1 to flip the part. A part with r, s and a all 0 is
+// copied plainly.
 struct SpritePart {
     std::int16_t g;
     std::int16_t i;
     std::int16_t x;
     std::int16_t y;
+    std::int16_t r = 0;
+    double s = 0.0;
+    std::int16_t a = 0;
+    std::int16_t t = 0;
 };
 
 // A frame: the state it enters (0: unchanged), its time in seconds, the

@@ -86,7 +86,8 @@ void paint_mark_front(const Figure& f, Mark mark) {
     case Mark::shield: f.disc(0.3, 0.58, 0.3, 0.14, f.accent); break;
     case Mark::hood: f.poly({{-0.32, 0.8}, {0.3, 0.8}, {0.22, 0.96}, {-0.1, 1.03}, {-0.36, 0.9}}, shade(f.accent, 0.8)); break;
     case Mark::none:
-    case Mark::cape: break;
+    case Mark::cape:
+    case Mark::tip: break;
     }
 }
 
@@ -111,14 +112,34 @@ void paint_humanoid(const Figure& f, Mark mark, bool own_arm) {
     paint_mark_front(f, mark);
 }
 
-void paint_orb(const Figure& f) {
+// The orb sits at the middle of its frame, where a turned drawing turns.
+// Its glow is opaque: the first faded drawing from a sheet leaves every
+// partly transparent pixel of it opaque for the rest of the run.
+void paint_orb(const Figure& f, Mark mark) {
     const double pulse = 1.0 + 0.08 * f.p.stride + 0.15 * f.p.reach;
-    for (int ring = 3; ring >= 1; --ring) {
-        const double r = 0.3 * pulse * (1.0 + 0.35 * ring);
-        f.disc(0.0, 0.5, r, r * 0.5, with_alpha(f.body, 50u));
+    const double mid = 0.5 + 1.0 / f.h;
+    const double r = 0.45 * pulse;  // in half widths; the same in pixels as r / 2 heights
+    f.disc(0.0, mid, r + 0.16, (r + 0.16) * 0.5, shade(f.body, 0.55));
+    f.disc(0.0, mid, r + 0.08, (r + 0.08) * 0.5, mix(f.body, f.accent, 0.35));
+    f.disc(0.0, mid, r, r * 0.5, f.body);
+    if (mark == Mark::tip) {
+        f.poly({{0.1, mid + 0.15}, {1.08, mid}, {0.1, mid - 0.15}}, shade(f.body, 0.55));
+        f.poly({{0.16, mid + 0.1}, {0.96, mid}, {0.16, mid - 0.1}}, f.accent);
+        f.disc(-0.25, mid + 0.05, 0.14, 0.07, shade(f.body, 0.6));
+    } else {
+        f.disc(0.12, mid + 0.06, 0.2, 0.1, f.accent);
     }
-    f.disc(0.0, 0.5, 0.55 * pulse, 0.27 * pulse, f.body);
-    f.disc(0.12, 0.56, 0.2, 0.1, f.accent);
+    if (f.p.reach >= 1.0) {
+        // The burst of an impact: rays all round.
+        const Point c = f.at(0.0, mid);
+        const double inner = f.sx(r + 0.22), outer = f.w / 2.0 + 1.5;
+        for (int k = 0; k < 8; ++k) {
+            const double angle = k * 0.785398163 + 0.39;
+            const Point dir{std::cos(angle), std::sin(angle)};
+            f.c.stroke({c.x + dir.x * inner, c.y + dir.y * inner}, {c.x + dir.x * outer, c.y + dir.y * outer}, 2.0,
+                       f.accent);
+        }
+    }
 }
 
 void paint_crate(const Figure& f) {
@@ -261,7 +282,7 @@ void paint_look(Canvas& canvas, int left, int top, const Look& look, int pose) {
     switch (look.shape) {
     case Shape::hero: paint_humanoid(f, look.mark, false); break;
     case Shape::humanoid: paint_humanoid(f, look.mark, true); break;
-    case Shape::orb: paint_orb(f); break;
+    case Shape::orb: paint_orb(f, look.mark); break;
     case Shape::crate: paint_crate(f); break;
     case Shape::saucer: paint_saucer(f); break;
     case Shape::diamond: paint_diamond(f); break;

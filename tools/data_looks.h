@@ -41,7 +41,9 @@ enum class Shape : std::uint8_t {
     pole,       // a thin figure on a staff
 };
 
-enum class Mark : std::uint8_t { none, visor, horns, spear, crest, shield, hood, cape };
+// tip: a spike on the leading side of an orb, so its facing and any turn
+// of the drawing show.
+enum class Mark : std::uint8_t { none, visor, horns, spear, crest, shield, hood, cape, tip };
 
 struct Look {
     Shape shape;

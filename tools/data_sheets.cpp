@@ -26,7 +26,7 @@ struct LookSheet {
 // One look per actor kind; the colours keep neighbouring kinds apart.
 constexpr std::array<LookSheet, 29> look_sheets{{
     {1, {Shape::hero, Mark::visor, 0xFF3A6FD8u, 0xFFFFD23Au, 80, 120}},
-    {3, {Shape::orb, Mark::none, 0xFFFF6A2Au, 0xFFFFF2A0u, 40, 40}},
+    {3, {Shape::orb, Mark::tip, 0xFFFF6A2Au, 0xFFFFF2A0u, 40, 40}},
     {4, {Shape::humanoid, Mark::none, 0xFF4FA03Cu, 0xFFE8E070u, 70, 90}},
     {5, {Shape::crate, Mark::none, 0xFF9A6A3Au, 0xFF5A5A60u, 200, 200}},
     {6, {Shape::humanoid, Mark::horns, 0xFFA02828u, 0xFFF0E0C0u, 110, 140}},

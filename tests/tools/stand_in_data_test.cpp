@@ -1,8 +1,10 @@
 // The stand-in data set as the game reads it: the whole start-up loads
 // every sheet, frame script and sound effect without a report, and every
-// animation it holds can run forever without reaching an empty frame.
+// animation it holds can run forever without reaching an empty frame; the
+// shot and the title figure use the turned, grown and faded drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +20,7 @@
 #include "actors/frame_interpreter.h"
 #include "actors/frame_script.h"
 #include "actors/spawn_character.h"
+#include "render/sprite_draw.h"
 #include "headless.h"
 #include "image_store.h"
 #include "platform/rt_file.h"
@@ -32,6 +35,10 @@ namespace {
 using StandInData = StartedGame;
 
 std::string sheet_name(const SpriteSheet& sheet) { return rt_str_rtrim(fixed_text_view(sheet.file_name)); }
+
+struct Point2 {
+    double x, y;
+};
 
 TEST_F(StandInData, TablesAreWhole) {
     std::ifstream in(std::string(sheet_table_file), std::ios::binary);
@@ -201,7 +208,7 @@ TEST_F(StandInData, AnimationsHandOverWhereThePlayIsMeantToGo) {
     } cases[] = {
         {1, 5, 4, 0, 1},  {1, 6, 4, 0, 1},  {1, 7, 2, 0, 1},   {1, 8, 2, 0, 1}, {1, 9, 2, 0, 4},
         {1, 10, 2, 0, 1}, {2, 2, 4, 0, 1},  {2, 36, 4, 0, 37}, {2, 38, 4, 0, 37}, {2, 46, 4, 0, 45},
-        {2, 47, 4, 0, 45}, {2, 55, 4, 0, 54}, {3, 8, 2, 0, 8},  {3, 5, 2, 10, 0}, {5, 30, 3, 0, 30},
+        {2, 47, 4, 0, 45}, {2, 55, 4, 0, 54}, {3, 8, 9, 0, 8},  {3, 5, 5, 10, 0}, {5, 30, 3, 0, 30},
         {5, 31, 2, 10, 0}, {5, 1, 3, 0, 1},  {7, 7, 5, 0, 7},   {7, 30, 5, 0, 30}, {7, 16, 3, 0, 16},
         {7, 25, 3, 0, 25}, {28, 1, 3, 0, 1}, {29, 1, 5, 10, 0},
     };
@@ -242,7 +249,8 @@ TEST_F(StandInData, EveryArmAttackHitsThenRests) {
 }
 
 // Arm 1's attack, run by the game: its first frame fires a shot 40 px
-// ahead and 12 px up, and the shot's impact removes it.
+// ahead and 12 px up, and the shot's impact removes it within a few of
+// its frames.
 TEST_F(StandInData, ArmOneFiresAShotThatEndsInItsImpact) {
     spawn_character(ActorKind::arm, 500.0f, 300.0f, Facing::left, 1.0f, 0.0f);
     Actor& arm = characters[static_cast<std::size_t>(last_spawned)];
@@ -258,10 +266,97 @@ TEST_F(StandInData, ArmOneFiresAShotThatEndsInItsImpact) {
 
     set_actor_anim(shot, static_cast<float>(shot.anim_defeat));
     EXPECT_EQ(shot.anim, 5);
-    game_clock += 0.06;
-    advance_actor_anim(shot);
+    for (int step = 0; step < 5 && shot.kind != ActorKind::free; ++step) {
+        game_clock += 0.06;
+        advance_actor_anim(shot);
+    }
     EXPECT_EQ(shot.kind, ActorKind::free);
     EXPECT_TRUE(headless_error_boxes().empty());
+}
+
+// The drawing keys as the game reads them: the shot turns a whole round
+// in equal clockwise steps, its impact grows and fades with its middle
+// kept in place, and the title figure grows to its natural size.
+TEST_F(StandInData, PartsTurnGrowAndFade) {
+    const auto part = [](std::int64_t set, std::int64_t anim, std::int64_t frame) {
+        const auto& parts = frame_script(anim_script(set, anim, frame)).parts;
+        EXPECT_EQ(parts.size(), 1u) << set << "/" << anim << "/" << frame;
+        return parts.empty() ? FrameScriptPart{} : parts[0];
+    };
+    for (std::int16_t f = 1; f <= 8; ++f) {
+        EXPECT_EQ(part(3, 8, f), (FrameScriptPart{3, 1, 0, 9, static_cast<std::int16_t>(45 * (f - 1)), 0.0, 0, 0})) << f;
+    }
+    // The orb's middle lies 20 px above its frame's bottom (fh / 2), and
+    // the drawer scales the offset from the feet with the frame.
+    const double unscaled_middle = 9 - 20;
+    double grown = 0.0;
+    std::int16_t alpha = 256;
+    for (std::int64_t f = 1; f <= 4; ++f) {
+        const FrameScriptPart p = part(3, 5, f);
+        EXPECT_EQ(p.r, 0) << f;
+        EXPECT_GT(p.s, grown) << f;
+        EXPECT_LT(p.a, alpha) << f;
+        EXPECT_GE(p.a, 1) << f;
+        const double scale = p.s + 1.0;
+        EXPECT_LE(std::fabs(scale * (p.y - 20) - unscaled_middle), scale / 2) << f;
+        grown = p.s;
+        alpha = p.a;
+    }
+    EXPECT_EQ(part(3, 5, 1).s, 0.25);
+    double shrunk = -1.0;
+    for (std::int64_t f = 1; f <= 4; ++f) {
+        const FrameScriptPart p = part(7, 10, f);
+        EXPECT_TRUE(p.s < 0.0 && p.s > shrunk) << f;
+        shrunk = p.s;
+    }
+    EXPECT_EQ(part(7, 10, 1).s, -0.5);
+    EXPECT_EQ(part(7, 10, 5), (FrameScriptPart{31, 1, 0, 0, 0, 0.0, 0, 0}));
+}
+
+// Where the shot's tip shows (the mean of its pale pixels relative to the
+// orb's middle) when a shot at (480, 300) is drawn from frame `frame`.
+Point2 drawn_tip(std::int16_t facing, std::int16_t frame) {
+    camera.left = 0.0f;
+    camera.top = 0.0f;
+    camera.right = 959.0f;
+    camera.bottom = 539.0f;
+    std::uint32_t* canvas = rt_image_pixels(layers[0].image);
+    std::fill(canvas, canvas + 960 * 540, 0u);
+    Actor shot{};
+    shot.kind = ActorKind::shot;
+    shot.anim = 8;
+    shot.frame = frame;
+    shot.x = 480.0;
+    shot.y = 300.0;
+    shot.facing = facing;
+    draw_animation_frame(shot, anim_script(shot.kind, shot.anim, shot.frame));
+    constexpr std::uint32_t tip_colour = 0xFFFFF2A0u;
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 250; y < 340; ++y) {
+        for (int x = 440; x < 520; ++x) {
+            if (canvas[y * 960 + x] != tip_colour) continue;
+            sx += x;
+            sy += y;
+            ++n;
+        }
+    }
+    if (n == 0) return {0, 0};
+    return {sx / n - 480.0, sy / n - 292.0};
+}
+
+// Frames are turned clockwise for a shot going right and mirrored for one
+// going left, so both roll forward: the tip leads at first and points
+// down a quarter turn later.
+TEST_F(StandInData, TheShotRollsForwardEitherWay) {
+    const Point2 right_ahead = drawn_tip(Facing::right, 1), left_ahead = drawn_tip(Facing::left, 1);
+    EXPECT_GT(right_ahead.x, 5.0);
+    EXPECT_LT(left_ahead.x, -5.0);
+    EXPECT_LT(std::fabs(right_ahead.y), 2.0);
+    for (std::int16_t facing : {Facing::right, Facing::left}) {
+        const Point2 quarter = drawn_tip(facing, 3);
+        EXPECT_GT(quarter.y, 5.0) << facing;
+        EXPECT_LT(std::fabs(quarter.x), 2.0) << facing;
+    }
 }
 
 // The lift makes its one-way block on its first carry frame and lets go
