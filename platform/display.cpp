@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "backend.h"
+#include "hw_queue.h"
 #include "image_store.h"
 #include "rt_display.h"
 
@@ -46,6 +47,7 @@ void rt_display() {
     }
     const RtImage* screen = rt_image_lookup(rt_image_screen());
     if (screen == nullptr) return;
+    hw_frame_done();
     backend_present(screen->pixels.data(), screen->width, screen->height);
 }
 
@@ -64,8 +66,8 @@ void rt_display_reset() {
     display_order = RtDisplayOrder::hardware_then_software;
 }
 
-// Hardware images are drawn like software ones on this platform, so there
-// is no second layer to order yet; the choice is kept for when there is.
+// Read by the backend that shows a hardware layer (hw_queue.h) with each
+// frame.
 void rt_set_display_order(RtDisplayOrder order) { display_order = order; }
 
 RtDisplayOrder rt_display_order() { return display_order; }

@@ -1,6 +1,7 @@
 // Whole-image clears and single pixels on the current destination.
 #include <algorithm>
 
+#include "hw_queue.h"
 #include "image_store.h"
 #include "pixel_blend.h"
 #include "rt_draw.h"
@@ -13,7 +14,9 @@ void rt_cls(std::int32_t method, rt_color32 colour, rt_where where) {
     if (method < 0 || method > 2) return rt_error(rt_err_illegal_function_call, where);
     // A clear sets the colour as it is, alpha included: that is how the
     // screen becomes transparent between frames.
-    std::fill(img->pixels.begin(), img->pixels.end(), colour);
+    if (img->mode != rt_mode_hardware || !hw_cls(*img, colour)) {
+        std::fill(img->pixels.begin(), img->pixels.end(), colour);
+    }
     img->cursor_row = 1;
     img->cursor_column = 1;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "hw_queue.h"
 #include "image_store.h"
 #include "put_rows.h"
 #include "rt_draw.h"
@@ -133,9 +134,6 @@ void put_pixels(const RtImage& src, RtImage& dst, const AxisMap& mx, const AxisM
 void rt_put_image(std::int32_t dx1, std::int32_t dy1, std::int32_t dx2, std::int32_t dy2, rt_image source,
                   rt_image dest, std::int32_t sx1, std::int32_t sy1, std::int32_t sx2, std::int32_t sy2, bool smooth,
                   rt_where where) {
-    // Smoothing belongs to hardware images, which draw like software ones
-    // on this platform.
-    (void)smooth;
     const RtImage* src = rt_image_checked(source, where);
     if (src == nullptr) return;
     RtImage* dst = dest == 0 ? rt_dest() : rt_image_checked(dest, where);
@@ -143,6 +141,12 @@ void rt_put_image(std::int32_t dx1, std::int32_t dy1, std::int32_t dx2, std::int
         if (dest == 0) rt_error(rt_err_invalid_handle, where);
         return;
     }
+    // Smoothing belongs to hardware images, drawn on the display side.
+    if ((src->mode == rt_mode_hardware || dst->mode == rt_mode_hardware) &&
+        hw_put_image(*src, *dst, {dx1, dy1, dx2, dy2}, {sx1, sy1, sx2, sy2}, smooth)) {
+        return;
+    }
+    rt_image_changed(*dst);
     const AxisMap mx = map_axis(dx1, dx2, dst->width, sx1, sx2, src->width);
     if (mx.i_lo > mx.i_hi) return;
     const AxisMap my = map_axis(dy1, dy2, dst->height, sy1, sy2, src->height);

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "hw_queue.h"
+#include "hw_triangle.h"
 #include "image_store.h"
 #include "rt_triangle.h"
 #include "triangle_span.h"
@@ -82,12 +84,21 @@ bool valid_triangle(const RtTriangle& t) {
            in_limits(t.y3);
 }
 
-void draw_triangle(const RtImage& src, RtImage& dst, const RtTriangle& s, const RtTriangle& t, std::int32_t alpha) {
+std::array<Vertex, 3> sorted_vertices(const RtTriangle& s, const RtTriangle& t) {
     std::array<Vertex, 3> v{{{t.x1, t.y1, s.x1, s.y1}, {t.x2, t.y2, s.x2, s.y2}, {t.x3, t.y3, s.x3, s.y3}}};
     const auto above = [](const Vertex& p, const Vertex& q) { return p.y < q.y || (p.y == q.y && p.x < q.x); };
     std::sort(v.begin(), v.end(), above);
+    return v;
+}
+
+double determinant(const Vertex& a, const Vertex& b, const Vertex& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+void draw_triangle(const RtImage& src, RtImage& dst, const RtTriangle& s, const RtTriangle& t, std::int32_t alpha) {
+    const std::array<Vertex, 3> v = sorted_vertices(s, t);
     const Vertex &a = v[0], &b = v[1], &c = v[2];
-    const double det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    const double det = determinant(a, b, c);
     if (det == 0.0) return;
     const double x_min = std::min({a.x, b.x, c.x}), x_max = std::max({a.x, b.x, c.x});
     const SpanSampler sampler = make_span_sampler(src, make_map(a, b, c, det), alpha,
@@ -117,7 +128,7 @@ void draw_triangle(const RtImage& src, RtImage& dst, const RtTriangle& s, const 
 }
 
 void map_triangle(std::int32_t cull, const RtTriangle& source, rt_image source_image, const RtTriangle& dest,
-                  rt_image dest_image, std::int32_t alpha, rt_where where) {
+                  rt_image dest_image, std::int32_t alpha, bool smooth, rt_where where) {
     const RtImage* src = rt_image_checked(source_image, where);
     if (src == nullptr) return;
     RtImage* dst = rt_image_checked(dest_image, where);
@@ -126,23 +137,36 @@ void map_triangle(std::int32_t cull, const RtTriangle& source, rt_image source_i
         rt_error(rt_err_illegal_function_call, where);
         return;
     }
+    // Smoothing belongs to hardware images, drawn on the display side.
+    if ((src->mode == rt_mode_hardware || dst->mode == rt_mode_hardware) &&
+        hw_map_triangle(*src, *dst, source, dest, alpha, smooth)) {
+        return;
+    }
+    rt_image_changed(*dst);
     draw_triangle(*src, *dst, source, dest, alpha);
 }
 
 }  // namespace
 
+bool hw_triangle_setup(const RtTriangle& source, const RtTriangle& dest, HwTriangleSetup& out) {
+    const std::array<Vertex, 3> v = sorted_vertices(source, dest);
+    const Vertex &a = v[0], &b = v[1], &c = v[2];
+    const double det = determinant(a, b, c);
+    if (det == 0.0) return false;
+    out = {a.x, a.y, b.x, b.y, c.x, c.y, det > 0.0, make_map(a, b, c, det)};
+    return true;
+}
+
 void rt_map_triangle(std::int32_t cull, const RtTriangle& source, rt_image source_image, const RtTriangle& dest,
                      rt_image dest_image, bool smooth, rt_where where) {
-    (void)smooth;  // hardware images only
-    map_triangle(cull, source, source_image, dest, dest_image, -1, where);
+    map_triangle(cull, source, source_image, dest, dest_image, -1, smooth, where);
 }
 
 void rt_map_triangle_faded(std::int32_t cull, const RtTriangle& source, rt_image source_image, const RtTriangle& dest,
                            rt_image dest_image, bool smooth, std::int32_t alpha, rt_where where) {
-    (void)smooth;
     if (alpha < 0 || alpha > 255) {
         rt_error(rt_err_illegal_function_call, where);
         return;
     }
-    map_triangle(cull, source, source_image, dest, dest_image, alpha, where);
+    map_triangle(cull, source, source_image, dest, dest_image, alpha, smooth, where);
 }

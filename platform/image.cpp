@@ -83,5 +83,7 @@ rt_color32 rt_make_rgba(double r, double g, double b, double a) {
 
 std::uint32_t* rt_image_pixels(rt_image image) {
     RtImage* found = rt_image_lookup(image);
-    return found == nullptr ? nullptr : found->pixels.data();
+    if (found == nullptr) return nullptr;
+    rt_image_changed(*found);  // taken for writing
+    return found->pixels.data();
 }

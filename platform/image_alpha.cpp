@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "hw_queue.h"
 #include "image_store.h"
 #include "rt_alpha.h"
 
@@ -53,6 +54,8 @@ void rt_set_alpha(std::int32_t alpha, rt_color32 low, rt_color32 high, rt_image 
         rt_error(rt_err_illegal_function_call, where);
         return;
     }
+    if (img->mode == rt_mode_hardware && hw_set_alpha(*img, alpha, low, high)) return;
+    rt_image_changed(*img);
     const std::uint32_t alpha_bits = static_cast<std::uint32_t>(alpha) << 24;
     std::uint32_t* px = img->pixels.data();
     const std::size_t n = img->pixels.size();

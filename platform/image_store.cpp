@@ -5,6 +5,8 @@
 
 #include <deque>
 
+#include "hw_queue.h"
+
 namespace {
 
 // A deque keeps every RtImage where it is while the table grows, so a
@@ -12,6 +14,7 @@ namespace {
 std::deque<RtImage> images;
 rt_image screen_handle = rt_no_image;
 rt_image dest_handle = rt_no_image;
+std::uint64_t last_serial = 0;
 
 }  // namespace
 
@@ -28,7 +31,11 @@ RtImage* rt_image_checked(rt_image handle, rt_where where) {
     return image;
 }
 
-RtImage* rt_dest() { return rt_image_lookup(dest_handle); }
+RtImage* rt_dest() {
+    RtImage* image = rt_image_lookup(dest_handle);
+    if (image != nullptr) rt_image_changed(*image);
+    return image;
+}
 
 rt_image rt_dest_image() { return dest_handle; }
 
@@ -46,6 +53,8 @@ void rt_set_dest(rt_image image, rt_where where) {
 
 rt_image rt_image_add(RtImage&& image) {
     image.live = true;
+    image.serial = ++last_serial;
+    image.generation = 0;
     std::size_t index = 0;
     while (index < images.size() && images[index].live) ++index;
     if (index == images.size()) {
@@ -59,6 +68,7 @@ rt_image rt_image_add(RtImage&& image) {
 void rt_image_remove(rt_image handle) {
     RtImage* image = rt_image_lookup(handle);
     if (image == nullptr) return;
+    hw_image_freed(*image);
     *image = RtImage{};  // gives the pixel memory back
 }
 

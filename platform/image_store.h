@@ -19,13 +19,22 @@ struct RtImage {
     std::int32_t cursor_column = 1;
     bool blend = true;
     bool live = false;
+    // For the display side of hardware drawing (hw_queue.h): a number no
+    // other image ever carries, and a count of software changes to the
+    // pixels, so a picture is uploaded again only when it has changed.
+    std::uint64_t serial = 0;
+    std::uint64_t generation = 0;
 };
+
+// Software drawing changed the pixels.
+inline void rt_image_changed(RtImage& image) { ++image.generation; }
 
 // The live image of a handle, or nullptr (no error raised).
 RtImage* rt_image_lookup(rt_image handle);
 // The live image of a handle; raises error 258 at `where` when there is none.
 RtImage* rt_image_checked(rt_image handle, rt_where where);
-// The current destination (never null once the screen exists; else null).
+// The current destination (never null once the screen exists; else null),
+// taken for drawing: its pixels count as changed.
 RtImage* rt_dest();
 // The image rt_set_dest(0) selects and rt_display presents (set by
 // rt_screen); rt_no_image before the first rt_screen. Setting the screen

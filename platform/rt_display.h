@@ -8,6 +8,10 @@
 // kept. The game thread never waits for the window. Until the game's first
 // rt_display the platform presents the screen image by itself.
 //
+// Hardware images drawn onto the screen image since the last rt_display
+// form the hardware layer of the frame; the display order puts it beneath
+// the screen image (whose transparent pixels show it) or above.
+//
 // Full screen: `stretch` fills the whole display, `square_pixels` keeps the
 // aspect; `smooth` scales with linear filtering instead of nearest pixels.
 // Requests are applied by the window thread; rt_get_fullscreen reports a

@@ -31,7 +31,8 @@ void rt_plot_pixel(std::int32_t x, std::int32_t y, rt_color32 colour);
 // right x (or top y its bottom y) is drawn mirrored; so is a source given in
 // falling order. Source alpha is blended over the destination ("over").
 // Source pixels outside the source image are not drawn. `smooth` takes
-// effect only for hardware images (none yet: mode 33 draws like mode 32).
+// effect only where a hardware image is drawn on the display side (linear
+// filtering); elsewhere mode 33 draws like mode 32.
 void rt_put_image(std::int32_t dx1, std::int32_t dy1, std::int32_t dx2, std::int32_t dy2, rt_image source,
                   rt_image dest, std::int32_t sx1, std::int32_t sy1, std::int32_t sx2, std::int32_t sy2,
                   bool smooth, rt_where where = rt_where::current());

@@ -6,8 +6,14 @@
 // load). A handle that names no live image raises error 258 ("Invalid
 // handle"); the operation then does nothing and returns 0.
 // Mode 32 is an ordinary software image. Mode 33 is a hardware image
-// (display-side): `game_hw` creates the canvas and the sprite sheets so; on
-// this platform it holds the same pixels and draws like mode 32.
+// (display-side): `game_hw` creates the canvas and the sprite sheets so.
+// On the window backend with OpenGL render targets, drawing that involves a
+// hardware image is queued and carried out on the window thread when the
+// frame is shown, and a hardware image drawn onto the screen is shown as a
+// layer beneath it (see rt_display.h); only rt_put_image, rt_map_triangle,
+// rt_set_alpha and rt_cls reach a hardware image there, and its pixels are
+// not read back. Elsewhere (tests, no render targets) mode 33 holds the
+// same pixels and draws exactly like mode 32.
 // Handle 0 in rt_set_dest means the displayed screen.
 #include <cstdint>
 #include <string_view>

@@ -20,8 +20,9 @@
 // Refused with error 5 ("Illegal function call"), drawing nothing: a cull
 // mode other than 0, and any coordinate that is not a finite number within
 // -16383..16383. An image handle that names no image raises error 258.
-// `smooth` takes effect only for hardware images (none yet: mode 33 draws
-// like mode 32). Source and destination should be different images.
+// `smooth` takes effect only where a hardware image is drawn on the display
+// side (linear filtering); elsewhere mode 33 draws like mode 32. Source and
+// destination should be different images.
 #include <cstdint>
 
 #include "rt_image.h"

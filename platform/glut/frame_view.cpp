@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "hw_display.h"
+
 namespace {
 
 // Plain OpenGL 1.x wants power-of-two textures: there the frame fills the
@@ -94,12 +96,13 @@ void frame_view_draw(int window_w, int window_h, const FullscreenState& fullscre
     const float u = static_cast<float>(texture.width) / static_cast<float>(texture.tex_width);
     const float v = static_cast<float>(texture.height) / static_cast<float>(texture.tex_height);
 
+    hw_draw_layer(r, fullscreen.smooth, false);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glEnable(GL_TEXTURE_2D);
     // The screen's alpha counts: what it leaves transparent shows the
-    // (empty, black) layer beneath.
+    // hardware layer beneath (black where there is none).
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBegin(GL_QUADS);
@@ -114,4 +117,5 @@ void frame_view_draw(int window_w, int window_h, const FullscreenState& fullscre
     glEnd();
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
+    hw_draw_layer(r, fullscreen.smooth, true);
 }

@@ -12,6 +12,7 @@
 #include "backend.h"
 #include "error_box.h"
 #include "frame_view.h"
+#include "hw_display.h"
 #include "keyboard.h"
 #include "window_requests.h"
 #include "wm_check.h"
@@ -84,7 +85,7 @@ void apply_changes() {
 void on_tick(int) {
     schedule_tick();
     apply_changes();
-    frame_view_update(window.frames.take_newest());
+    frame_view_update(hw_take_frame(window.frames));
     glutPostRedisplay();
 }
 
@@ -152,6 +153,7 @@ void window_open(const std::string& initial_title) {
         std::fputs("DEZUZI RAR could not open its window: the OpenGL entry points did not load\n", stderr);
         backend_exit(1);
     }
+    hw_display_init();
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
     glutCloseFunc(on_close);

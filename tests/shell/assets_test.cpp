@@ -151,7 +151,9 @@ TEST_F(AssetFiles, MissingFilesAreReportedOnceAndLeaveTablesEmpty) {
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(err.begin(), err.end(), '#'), static_cast<std::ptrdiff_t>(c.codes.size())) << c.name;
         EXPECT_EQ(fs::exists("data/vizedo1.dat"), c.data_folder) << c.name;
-        if (c.data_folder) EXPECT_EQ(fs::file_size("data/vizedo1.dat"), 0u);
+        if (c.data_folder) {
+            EXPECT_EQ(fs::file_size("data/vizedo1.dat"), 0u);
+        }
         const auto* bytes = reinterpret_cast<const unsigned char*>(sprite_sheets.data());
         EXPECT_TRUE(std::all_of(bytes, bytes + sizeof(sprite_sheets), [](unsigned char b) { return b == 0; })) << c.name;
         EXPECT_TRUE(std::all_of(anim_scripts.begin(), anim_scripts.end(), [](const std::string& s) { return s.empty(); }));
