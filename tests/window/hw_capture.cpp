@@ -9,12 +9,8 @@
 // sprites plain, mirrored, turned, scaled and faded, and then, with no
 // background covering the canvas, sprites moving over many frames presented
 // faster than the window shows them, whose trails stay on the canvas.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +23,7 @@
 #include "shell/image_mode.h"
 #include "shell/main_loop.h"
 #include "shell/shared_state.h"
+#include "x11_test_util.h"
 
 namespace {
 
@@ -141,51 +138,15 @@ void draw_trails() {
     }
 }
 
-Window find_titled(Display* x, Window w, const char* title) {
-    char* name = nullptr;
-    if (XFetchName(x, w, &name) && name) {
-        const bool match = std::strcmp(name, title) == 0;
-        XFree(name);
-        if (match) return w;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x, w, &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && found == 0; ++i) found = find_titled(x, children[i], title);
-    if (children) XFree(children);
-    return found;
-}
-
-std::vector<std::uint32_t> grab(Display* x, Window window) {
-    std::vector<std::uint32_t> rgb;
-    XImage* image = XGetImage(x, window, 0, 0, screen_w, screen_h, AllPlanes, ZPixmap);
-    if (!image) return rgb;
-    rgb.resize(static_cast<std::size_t>(screen_w) * screen_h);
-    for (int y = 0; y < screen_h; ++y) {
-        for (int px = 0; px < screen_w; ++px) {
-            rgb[static_cast<std::size_t>(y) * screen_w + px] =
-                static_cast<std::uint32_t>(XGetPixel(image, px, y)) & 0xFFFFFFu;
-        }
-    }
-    XDestroyImage(image);
-    return rgb;
-}
-
 // The window once the display has caught up: two grabs in a row alike.
 std::vector<std::uint32_t> settled_window() {
     Display* x = XOpenDisplay(nullptr);
     if (!x) return {};
-    std::vector<std::uint32_t> last;
-    const Window window = find_titled(x, DefaultRootWindow(x), "DEZUZI RAR");
-    for (int i = 0; window != 0 && i < 50; ++i) {
-        std::this_thread::sleep_for(300ms);
-        std::vector<std::uint32_t> now = grab(x, window);
-        if (!now.empty() && now == last) break;
-        last = std::move(now);
-    }
+    const Window window = x11_test::find_titled(x, DefaultRootWindow(x), "DEZUZI RAR");
+    std::vector<std::uint32_t> shown;
+    if (window != 0) shown = x11_test::settled_grab(x, window, screen_w, screen_h, 300ms, 50);
     XCloseDisplay(x);
-    return last;
+    return shown;
 }
 
 bool write_ppm(const std::string& name, const std::vector<std::uint32_t>& rgb) {

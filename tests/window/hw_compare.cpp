@@ -15,24 +15,21 @@
 // picture, are allowed, with a mean difference under a quarter step. A
 // wrong order, a lost frame's drawing, a missing layer or a shifted copy
 // changes thousands of pixels.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "x11_test_util.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using x11_test::read_text;
 
 constexpr int width = 960, height = 540;
 constexpr int close_channel = 6;          // counts as the same colour
@@ -45,31 +42,12 @@ int fail(const std::string& what) {
     return 1;
 }
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Runs a capture program in `folder`; its stderr goes to `log`.
 bool run_capture(const std::string& program, const fs::path& folder, const fs::path& log) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        if (!std::freopen(log.c_str(), "w", stderr)) _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    const auto end = std::chrono::steady_clock::now() + 120s;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) != pid) {
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            return false;
-        }
-        std::this_thread::sleep_for(50ms);
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    x11_test::Child capture = x11_test::start_child(program, folder, log);
+    const bool ended = x11_test::wait_for_exit(capture, 120s);
+    x11_test::stop_child(capture);
+    return ended && capture.status == 0;
 }
 
 std::vector<unsigned char> read_ppm(const fs::path& path) {
@@ -129,12 +107,10 @@ int check(const fs::path& folder) {
 
 int main(int argc, char** argv) {
     if (argc != 4) return fail("usage: hw_compare <make_data> <capture 32> <capture 33>");
-    char pattern[] = "/tmp/dezuzi_hw_compare_XXXXXX";
-    if (!mkdtemp(pattern)) return fail("cannot make a temporary folder");
-    const fs::path folder = pattern;
-    const std::string make = std::string("'") + argv[1] + "' '" + (folder / "data").string() + "'";
+    const fs::path folder = x11_test::make_temp_folder("hw_compare");
+    if (folder.empty()) return fail("cannot make a temporary folder");
     int result = 0;
-    if (std::system(make.c_str()) != 0) {
+    if (!x11_test::make_data(argv[1], folder / "data")) {
         result = fail("make_data failed");
     } else if (!run_capture(fs::absolute(argv[2]).string(), folder / "data", folder / "log32.txt")) {
         result = fail("the game capture failed:\n" + read_text(folder / "log32.txt"));

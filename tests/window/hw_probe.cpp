@@ -3,17 +3,13 @@
 // display side) and once with software ones, and the two windows the X
 // server shows must agree within a small tolerance (see hw_compare.cpp).
 // Ends with status 0 when every scene agrees, 1 otherwise.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "hw_handoff.h"
@@ -23,6 +19,7 @@
 #include "rt_image.h"
 #include "rt_program.h"
 #include "rt_triangle.h"
+#include "x11_test_util.h"
 
 namespace {
 
@@ -41,45 +38,8 @@ void fail(const std::string& what) {
     ++failures;
 }
 
-Window find_titled(Window w, const char* title) {
-    char* name = nullptr;
-    if (XFetchName(x, w, &name) && name) {
-        const bool match = std::strcmp(name, title) == 0;
-        XFree(name);
-        if (match) return w;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x, w, &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) found = find_titled(children[i], title);
-    if (children) XFree(children);
-    return found;
-}
-
-std::vector<std::uint32_t> grab() {
-    std::vector<std::uint32_t> rgb;
-    XImage* image = XGetImage(x, window, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return rgb;
-    rgb.resize(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int px = 0; px < width; ++px)
-            rgb[static_cast<std::size_t>(y) * width + px] = static_cast<std::uint32_t>(XGetPixel(image, px, y));
-    XDestroyImage(image);
-    return rgb;
-}
-
 // The window once two grabs in a row agree.
-std::vector<std::uint32_t> settled() {
-    std::vector<std::uint32_t> last;
-    for (int i = 0; i < 30; ++i) {
-        std::this_thread::sleep_for(150ms);
-        std::vector<std::uint32_t> now = grab();
-        if (!now.empty() && now == last) break;
-        last = std::move(now);
-    }
-    return last;
-}
+std::vector<std::uint32_t> settled() { return x11_test::settled_grab(x, window, width, height, 150ms, 30); }
 
 // A sheet of two 40 x 60 frames: opaque body, soft edge, see-through holes.
 rt_image make_sheet(std::int32_t mode) {
@@ -234,10 +194,7 @@ void game_main() {
     }
     const std::string title = "hw probe " + std::to_string(getpid());
     rt_set_title(title);
-    for (int i = 0; i < 100 && window == 0; ++i) {
-        std::this_thread::sleep_for(50ms);
-        window = find_titled(DefaultRootWindow(x), title.c_str());
-    }
+    window = x11_test::wait_for_titled(x, title, 5s, 50ms);
     if (window == 0) {
         std::fputs("hw probe: no window\n", stderr);
         rt_end(1);

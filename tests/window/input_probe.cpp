@@ -3,8 +3,6 @@
 // key keeps its code whether Shift is held or not, also when Shift comes or
 // goes while the key is down. Typed characters follow Shift. Ends with 0
 // when all is well, 1 otherwise.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 #include "rt_input.h"
 #include "rt_display.h"
 #include "rt_program.h"
+#include "x11_test_util.h"
 
 namespace {
 
@@ -32,30 +31,7 @@ void fail(const std::string& what) {
     ++failures;
 }
 
-bool wait_until(const std::function<bool()>& ok, std::chrono::milliseconds limit = 3000ms) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (ok()) return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return ok();
-}
-
-Window find_titled(Window w, const std::string& title) {
-    char* name = nullptr;
-    if (XFetchName(x, w, &name) && name) {
-        const bool match = title == name;
-        XFree(name);
-        if (match) return w;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x, w, &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) found = find_titled(children[i], title);
-    if (children) XFree(children);
-    return found;
-}
+bool wait_until(const std::function<bool()>& ok) { return x11_test::wait_until(ok, 3000ms, 10ms); }
 
 struct KeyEvent {
     KeySym sym;
@@ -63,19 +39,7 @@ struct KeyEvent {
     bool shift;  // Shift held as the event happens
 };
 
-void send(const KeyEvent& k) {
-    XKeyEvent e{};
-    e.display = x;
-    e.window = window;
-    e.root = DefaultRootWindow(x);
-    e.time = CurrentTime;
-    e.same_screen = True;
-    e.keycode = XKeysymToKeycode(x, k.sym);
-    e.state = k.shift ? ShiftMask : 0;
-    e.type = k.down ? KeyPress : KeyRelease;
-    XSendEvent(x, window, True, k.down ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
-    XFlush(x);
-}
+void send(const KeyEvent& k) { x11_test::send_key_event(x, window, k.sym, k.down, k.shift ? ShiftMask : 0); }
 
 // The codes the port gives for the events, each read once: consecutive
 // codes of a case always differ, so a new code is one that differs from
@@ -169,13 +133,10 @@ void game_main() {
     }
     const std::string title = "input probe " + std::to_string(getpid());
     rt_set_title(title);
-    if (!wait_until([&] { return (window = find_titled(DefaultRootWindow(x), title)) != 0; })) {
+    if ((window = x11_test::wait_for_titled(x, title, 3000ms, 10ms)) == 0) {
         fail("no window titled \"" + title + "\"");
     } else {
-        wait_until([] {
-            XWindowAttributes a{};
-            return XGetWindowAttributes(x, window, &a) && a.map_state == IsViewable;
-        });
+        wait_until([] { return x11_test::viewable(x, window); });
         check_cases();
     }
     std::fprintf(stderr, "input probe: %s\n", failures ? "FAILED" : "ok");

@@ -3,27 +3,28 @@
 // presented frames as the X server holds them, full screen, the error box.
 // Then it closes its window, which must end it with status 0; any failure
 // ends it with 1.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "rt_display.h"
 #include "rt_draw.h"
 #include "rt_error.h"
 #include "rt_image.h"
 #include "rt_program.h"
+#include "x11_test_util.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using x11_test::wait_until;
 
 Display* x = nullptr;
 Window window = 0;
@@ -32,31 +33,6 @@ int failures = 0;
 void fail(const std::string& what) {
     std::fprintf(stderr, "window probe: %s\n", what.c_str());
     ++failures;
-}
-
-bool wait_until(const std::function<bool()>& ok, std::chrono::milliseconds limit = 3000ms) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (ok()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return ok();
-}
-
-Window find_titled(Window w, const char* title) {
-    char* name = nullptr;
-    if (XFetchName(x, w, &name) && name) {
-        const bool match = std::string(name) == title;
-        XFree(name);
-        if (match) return w;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(x, w, &root, &parent, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && !found; ++i) found = find_titled(children[i], title);
-    if (children) XFree(children);
-    return found;
 }
 
 // X errors of the probe's requests count as failures instead of ending
@@ -68,10 +44,7 @@ int on_x_error(Display*, XErrorEvent* e) {
     return 0;
 }
 
-bool viewable() {
-    XWindowAttributes a{};
-    return XGetWindowAttributes(x, window, &a) && a.map_state == IsViewable;
-}
+bool viewable() { return x11_test::viewable(x, window); }
 
 struct Size {
     int w = 0, h = 0;
@@ -83,14 +56,7 @@ Size window_size() {
     return {a.width, a.height};
 }
 
-// The pixel the X server shows at (px, py) of the window, as 0xRRGGBB.
-std::uint32_t shown_pixel(int px, int py) {
-    XImage* image = XGetImage(x, window, px, py, 1, 1, AllPlanes, ZPixmap);
-    if (!image) return 0xFFFFFFFFu;
-    const std::uint32_t v = static_cast<std::uint32_t>(XGetPixel(image, 0, 0)) & 0xFFFFFFu;
-    XDestroyImage(image);
-    return v;
-}
+std::uint32_t shown_pixel(int px, int py) { return x11_test::shown_pixel(x, window, px, py); }
 
 struct Sample {
     int x, y;
@@ -142,10 +108,10 @@ void check_window_and_frames(rt_image screen) {
     // can be taken for it; then it must take the game's title.
     const std::string own_title = "window probe " + std::to_string(getpid());
     rt_set_title(own_title);
-    if (!wait_until([&] { return (window = find_titled(DefaultRootWindow(x), own_title.c_str())) != 0; }))
+    if ((window = x11_test::wait_for_titled(x, own_title)) == 0)
         return fail("no window titled \"" + own_title + "\"");
     rt_set_title("DEZUZI RAR");
-    if (!wait_until([] { return find_titled(window, "DEZUZI RAR") == window; }))
+    if (!wait_until([] { return x11_test::find_titled(x, window, "DEZUZI RAR") == window; }))
         fail("the window's title did not become \"DEZUZI RAR\"");
     if (!wait_until(viewable)) return fail("the window is not shown");
     const Size size = window_size();
@@ -192,21 +158,6 @@ void check_fullscreen(rt_image screen) {
     expect_shown("windowed again", frame_samples(0xFFFFFFFFu));
 }
 
-void send_key(KeySym sym) {
-    XKeyEvent e{};
-    e.display = x;
-    e.window = window;
-    e.root = DefaultRootWindow(x);
-    e.time = CurrentTime;
-    e.same_screen = True;
-    e.keycode = XKeysymToKeycode(x, sym);
-    e.type = KeyPress;
-    XSendEvent(x, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&e));
-    e.type = KeyRelease;
-    XSendEvent(x, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&e));
-    XFlush(x);
-}
-
 // The error box: drawn by the window thread over the last frame while the
 // game thread waits; Y lets the game go on.
 void check_error_box() {
@@ -218,7 +169,7 @@ void check_error_box() {
                 if (shown_pixel(480, y) == 0x0054A6) return true;
             return false;
         });
-        send_key(XK_y);
+        x11_test::send_key(x, window, XK_y);
     });
     rt_error(rt_err_illegal_function_call);  // returns only once answered Yes
     answerer.join();
