@@ -124,8 +124,10 @@ std::int16_t spawn_facing(const Actor& actor, std::int16_t z4) {
 // this frame's commands. An arm's shots go to the projectile pool.
 void run_spawn(const Actor& actor, const FrameScriptCommand& m) {
     const float facing = spawn_facing(actor, m.z4);
-    const float x = static_cast<float>(actor.x) + static_cast<float>(m.xa + m.xb) / 2.0f;
-    const float y = static_cast<float>(actor.y) + static_cast<float>(m.yb);
+    // Worked out from the double position, then stored in single precision,
+    // as the carried-block corners are.
+    const float x = static_cast<float>(actor.x + (m.xa + m.xb) / 2.0);
+    const float y = static_cast<float>(actor.y + m.yb);
     if (actor.kind == ActorKind::arm && m.z1 == ActorKind::shot) {
         spawn_projectile(ActorKind::shot, x, y, facing, m.z2, m.z3, SpawnPool::projectile);
     } else {

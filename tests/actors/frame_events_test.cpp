@@ -178,6 +178,14 @@ TEST_F(FrameEvents, SpawnPointAndFacing) {
     }
 }
 
+// The point is worked out from the double position and rounded once: past
+// 2^24 rounding the position first would land one float step away.
+TEST_F(FrameEvents, SpawnPointIsRoundedOnce) {
+    Actor a = actor_at(16777216.6, 400, Facing::right);
+    events(a, "c80 xa0 ya0 xb1 yb0 z1 4 z2 1 z3 0 z4 0");
+    EXPECT_EQ(characters[2].x, 16777218.0);
+}
+
 TEST_F(FrameEvents, OnlyArmsShootIntoTheProjectilePool) {
     Actor arm = actor_at(1000, 400, Facing::left, ActorKind::arm);
     events(arm, "c80 xa40 ya0 xb60 yb-30 z1 3 z2 9 z3 -4 z4 0");
