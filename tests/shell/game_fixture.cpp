@@ -1,6 +1,10 @@
 #include "game_fixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -11,20 +15,47 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The data tool takes about a second, and ctest runs every test in its own
+// process: the set is written once next to the tool (under a lock, and again
+// when the tool is newer) and each process works on its own copy, since
+// start-up writes the settings file into it.
+bool refresh_shared_copy(const fs::path& tool, const fs::path& shared) {
+    const fs::path lock_path = shared.string() + ".lock";
+    const int lock = ::open(lock_path.c_str(), O_CREAT | O_RDWR, 0644);
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) return false;
+    std::error_code ec;
+    const fs::path stamp = shared / "made";
+    bool fresh = fs::exists(stamp, ec) && fs::last_write_time(stamp, ec) >= fs::last_write_time(tool, ec);
+    if (!fresh) {
+        fs::remove_all(shared, ec);
+        std::string command = "'" + tool.string() + "' '" + shared.string() + "' > /dev/null";
+        fresh = std::system(command.c_str()) == 0;
+        if (fresh) std::ofstream(stamp) << "made by " << tool.filename().string() << "\n";
+    }
+    ::close(lock);
+    return fresh;
+}
+
 struct DataFolder {
-    std::filesystem::path path;
+    fs::path path;
     bool made = false;
 
     DataFolder() {
         const char* tool = std::getenv("TEST_DATA_TOOL");
         if (tool == nullptr) return;
-        path = std::filesystem::temp_directory_path() / ("dezuzi_shell_" + std::to_string(getpid()));
-        std::string command = std::string("'") + tool + "' '" + path.string() + "'";
-        made = std::system(command.c_str()) == 0;
+        const fs::path shared = fs::path(tool).parent_path() / "stand_in_data";
+        if (!refresh_shared_copy(tool, shared)) return;
+        path = fs::temp_directory_path() / ("dezuzi_shell_" + std::to_string(getpid()));
+        std::error_code ec;
+        fs::remove_all(path, ec);
+        fs::copy(shared, path, fs::copy_options::recursive, ec);
+        made = !ec;
     }
     ~DataFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        fs::remove_all(path, ignored);
     }
 };
 
