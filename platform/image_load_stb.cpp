@@ -52,7 +52,7 @@ int stb_read(void* user, char* data, int size) {
     auto* s = static_cast<StbSource*>(user);
     const int n = std::min(size, s->size - s->at);
     if (n < size && (n == 0 || size != stb_buffer)) s->overrun = true;
-    std::memcpy(data, s->bytes + s->at, static_cast<std::size_t>(n));
+    if (n > 0) std::memcpy(data, s->bytes + s->at, static_cast<std::size_t>(n));
     s->at += n;
     return n;
 }

@@ -163,13 +163,13 @@ TEST_F(AssetFiles, MissingFilesAreReportedOnceAndLeaveTablesEmpty) {
 TEST_F(AssetFiles, ATableOfOneRecordFillsSheetZeroOnly) {
     folder.write("data/vizedo1.dat", sheet_record(40, -2, 1234, "pics/x.bmp"));
     load_assets();
-    EXPECT_EQ(sprite_sheets[0].frame_width, 40);
-    EXPECT_EQ(sprite_sheets[0].frame_height, -2);
-    EXPECT_EQ(sprite_sheets[0].image, 1234);  // no png: kept as stored
+    EXPECT_EQ(+sprite_sheets[0].frame_width, 40);
+    EXPECT_EQ(+sprite_sheets[0].frame_height, -2);
+    EXPECT_EQ(+sprite_sheets[0].image, 1234);  // no png: kept as stored
     EXPECT_EQ(fixed_text_view(sprite_sheets[0].file_name), "pics/x.bmp" + std::string(249, ' '));
     for (std::size_t n = 1; n < sprite_sheets.size(); ++n) {
-        EXPECT_EQ(sprite_sheets[n].frame_width, 0);
-        EXPECT_EQ(sprite_sheets[n].image, 0);
+        EXPECT_EQ(+sprite_sheets[n].frame_width, 0);
+        EXPECT_EQ(+sprite_sheets[n].image, 0);
         EXPECT_EQ(sprite_sheets[n].file_name[0], '\0');
     }
 }
@@ -201,11 +201,11 @@ TEST_F(AssetFiles, SheetsNamingPngLoadFromTheImfName) {
     EXPECT_EQ(b->pixels[0], 0xFF0000FFu);
     EXPECT_EQ(sheet_name(sprite_sheets[2]), "PNGs/b.imf");
 
-    EXPECT_EQ(sprite_sheets[3].image, 777);
+    EXPECT_EQ(+sprite_sheets[3].image, 777);
     EXPECT_EQ(sheet_name(sprite_sheets[3]), "pics/c.jpg");
-    EXPECT_EQ(sprite_sheets[4].image, -1);  // failed quietly; drawing reports it
+    EXPECT_EQ(+sprite_sheets[4].image, -1);  // failed quietly; drawing reports it
     EXPECT_EQ(sheet_name(sprite_sheets[4]), "pics/nothere.imf");
-    EXPECT_EQ(sprite_sheets[0].image, 0);
+    EXPECT_EQ(+sprite_sheets[0].image, 0);
 
     // Only the pictures made here are freed: 777 and -1 never reach the
     // platform.

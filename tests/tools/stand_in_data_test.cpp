@@ -69,7 +69,7 @@ TEST_F(StandInData, StartUpLoadsSheetsAndSounds) {
         EXPECT_EQ(name.substr(name.size() - 4), ".imf");
         const RtImage* image = rt_image_lookup(sheet.image);
         ASSERT_NE(image, nullptr) << name;
-        EXPECT_EQ(image->height, sheet.frame_height) << name;
+        EXPECT_EQ(image->height, +sheet.frame_height) << name;
         EXPECT_EQ(image->width % sheet.frame_width, 0) << name;
     }
     EXPECT_EQ(sheets, 30);
