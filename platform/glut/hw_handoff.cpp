@@ -1,6 +1,7 @@
 #include "hw_handoff.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -11,6 +12,12 @@ namespace {
 std::mutex lock;
 std::vector<HwBatch> handed;  // waiting for their frame
 std::deque<HwBatch> queued;   // tagged, waiting for the window thread
+std::condition_variable drained;
+
+// Canvas drawing can never be dropped, so a display that replays slower
+// than the game draws would let the queue grow without end. Past about ten
+// seconds of frames the game waits for the window thread to catch up.
+constexpr std::size_t queue_limit = 600;
 
 std::atomic<bool> ready{false};
 std::int32_t max_texture = 0;
@@ -25,7 +32,8 @@ void hw_hand_over(HwBatch&& batch) {
 
 std::uint64_t hw_publish_frame(FrameHandoff& frames, const std::uint32_t* pixels, std::int32_t width,
                                std::int32_t height) {
-    std::lock_guard hold(lock);
+    std::unique_lock hold(lock);
+    drained.wait(hold, [] { return queued.size() < queue_limit; });
     const std::uint64_t order = frames.publish(pixels, width, height);
     for (HwBatch& batch : handed) {
         batch.frame = order;
@@ -42,6 +50,7 @@ const FrameSlot* hw_take_newest(FrameHandoff& frames, std::vector<HwBatch>& due)
         due.push_back(std::move(queued.front()));
         queued.pop_front();
     }
+    if (queued.size() < queue_limit) drained.notify_all();
     return frame;
 }
 
