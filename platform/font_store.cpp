@@ -1,11 +1,11 @@
 #include "font_store.h"
 
 #include <array>
-#include <cstdio>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
+
+#include "whole_file.h"
 
 namespace {
 
@@ -66,28 +66,12 @@ std::int32_t units_to_pixels(const LoadedFont& f, long units) {
     return static_cast<std::int32_t>(static_cast<float>(f.pixel_size) * ratio);
 }
 
-// Reads in chunks rather than by the size the file claims: a directory or a
-// device opens fine but reports no sensible size.
-bool read_whole_file(std::string_view name, std::vector<FT_Byte>& out) {
-    if (name.empty()) return false;
-    std::FILE* fp = std::fopen(std::string(name).c_str(), "rb");
-    if (fp == nullptr) return false;
-    constexpr std::size_t chunk = 1 << 16;
-    std::size_t used = 0;
-    try {
-        for (;;) {
-            out.resize(used + chunk);
-            const std::size_t got = std::fread(out.data() + used, 1, chunk, fp);
-            used += got;
-            if (got < chunk) break;
-        }
-    } catch (const std::bad_alloc&) {
-        used = 0;
-    }
-    const bool ok = used > 0 && std::ferror(fp) == 0;
-    std::fclose(fp);
-    out.resize(used);
-    return ok;
+// Font files are a few megabytes; anything far larger is not a font.
+constexpr std::int64_t max_font_file = 64 << 20;
+
+bool read_font_file(std::string_view name, std::vector<FT_Byte>& out) {
+    std::string why;
+    return !name.empty() && read_whole_file(std::string(name), max_font_file, out, why) && !out.empty();
 }
 
 // Copies FreeType's bitmap as one coverage byte a pixel, top row first.
@@ -158,7 +142,7 @@ rt_font font_store_load(std::string_view file, std::int32_t pixel_size) {
         return -1;
     }
     auto f = std::make_unique<LoadedFont>();
-    if (!read_whole_file(file, f->file)) return -1;
+    if (!read_font_file(file, f->file)) return -1;
     if (FT_New_Memory_Face(library, f->file.data(), static_cast<FT_Long>(f->file.size()), 0, &f->face) != 0) {
         return -1;
     }

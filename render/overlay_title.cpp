@@ -1,5 +1,5 @@
-// The title menu's three kana labels, converted and drawn afresh each frame
-// in the screen's current font; the selected one pulses.
+// The title menu's three kana labels, drawn each frame in the screen's
+// current font; the selected one pulses.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -35,14 +35,24 @@ rt_color32 highlight_colour() {
     return rt_make_rgb(nearest(s * 100.0L + 120.0L), nearest(s * 100.0L + 140.0L), 200);
 }
 
+// The labels never change, so their kana are converted once.
+const std::array<std::string, 3>& label_texts() {
+    static const std::array<std::string, 3> texts = [] {
+        std::array<std::string, 3> converted;
+        for (std::size_t k = 0; k < converted.size(); ++k) {
+            const TitleLabel& label = title_labels[k];
+            converted[k] =
+                romaji_to_kana(label.upper_case ? rt_str_ucase(label.romaji) : std::string(label.romaji));
+        }
+        return converted;
+    }();
+    return texts;
+}
+
 }  // namespace
 
 void draw_title_labels() {
-    std::array<std::string, 3> text;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        const TitleLabel& label = title_labels[k];
-        text[k] = romaji_to_kana(label.upper_case ? rt_str_ucase(label.romaji) : std::string(label.romaji));
-    }
+    const std::array<std::string, 3>& text = label_texts();
     for (std::size_t k = 0; k < text.size(); ++k) {
         const bool selected = scene_state.script_var1 == static_cast<std::int16_t>(k + 1);
         const rt_color32 colour = selected ? highlight_colour() : rt_make_rgb(120, 140, 160);
