@@ -76,7 +76,9 @@ TEST_F(ProjectileData, EveryMotionIsFiredAndEveryShotCanHit) {
     for (std::int16_t m = 1; m <= 16; ++m) EXPECT_EQ(motions.count(m), 1u) << "motion " << m;
     for (const Actor& p : shots) {
         EXPECT_TRUE(has_attack_box(p.anim)) << "flight " << p.anim;
-        if (p.anim_defeat == 17 || p.anim_defeat == 21) EXPECT_TRUE(has_attack_box(p.anim_defeat)) << p.anim_defeat;
+        if (p.anim_defeat == 17 || p.anim_defeat == 21) {
+            EXPECT_TRUE(has_attack_box(p.anim_defeat)) << p.anim_defeat;
+        }
     }
     EXPECT_TRUE(headless_error_boxes().empty());
 }

@@ -169,13 +169,16 @@ TEST_F(HomingTest, ScatterDriftsThenTurnsIntoAHomingShot) {
     run_projectile_steps(3);
     EXPECT_EQ(p.motion, ProjectileMotion::homing) << "positive, whatever the sign was";
     EXPECT_EQ(p.age, -15);
-    EXPECT_EQ(p.x, 1000 - 27 * 2 + 6 * 12) << "the step of the change still moves";
-    EXPECT_EQ(p.prev_x, p.x - 12 - (-60)) << "young again: the muzzle offset is back";
+    // The step of the change still moves by its own 12, but the turn after
+    // the case reads the new, positive motion: only the facing turns it.
+    constexpr double changed_at = 1000 - 27 * 2 + 5 * 12 - 12;
+    EXPECT_EQ(p.x, changed_at);
+    EXPECT_EQ(p.prev_x, changed_at + 12 + 60) << "young again: the muzzle offset is back";
     EXPECT_EQ(p.scratch1, 0);
     EXPECT_EQ(p.scratch2, 0);
     run_projectile_steps(45);
     EXPECT_EQ(p.scratch1, 326000.0f) << "aimed at once, at nothing";
-    EXPECT_EQ(p.x, 1000 - 27 * 2 + 6 * 12 - 45 * 15);
+    EXPECT_EQ(p.x, changed_at - 45 * 15);
     EXPECT_EQ(p.kind, ActorKind::shot);
     run_projectile_steps(1);
     EXPECT_EQ(p.kind, ActorKind::free) << "46 steps after the change";
