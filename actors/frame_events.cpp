@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "actors/actor_helpers.h"
 #include "actors/block.h"
+#include "actors/data_error.h"
 #include "actors/frame_interpreter.h"
 #include "actors/spawn_character.h"
 #include "actors/spawn_projectile.h"
@@ -120,9 +122,34 @@ std::int16_t spawn_facing(const Actor& actor, std::int16_t z4) {
     }
 }
 
+// The new actor's first frame runs inside the spawn, so a first frame that
+// spawns nests one spawn in another; data whose first frames spawn each
+// other (a player whose frame 1 spawns a player) would nest without end.
+// No real data nests more than a couple deep.
+constexpr int most_nested_spawns = 4;
+int nested_spawns = 0;
+
+struct NestedSpawn {
+    NestedSpawn() { ++nested_spawns; }
+    ~NestedSpawn() { --nested_spawns; }
+    NestedSpawn(const NestedSpawn&) = delete;
+    NestedSpawn& operator=(const NestedSpawn&) = delete;
+};
+
+// Refused past the limit, and reported for the frame that asked.
+bool spawn_nests_too_deep(const Actor& actor) {
+    if (nested_spawns < most_nested_spawns) return false;
+    static const std::string what = "spawns nest more than " + std::to_string(most_nested_spawns) +
+                                    " deep through first frames; the spawn is refused";
+    report_frame_data_error(actor.kind, actor.anim, actor.frame, what);
+    return true;
+}
+
 // The new actor's first frame runs inside the call, before the rest of
 // this frame's commands. An arm's shots go to the projectile pool.
 void run_spawn(const Actor& actor, const FrameScriptCommand& m) {
+    if (spawn_nests_too_deep(actor)) return;
+    const NestedSpawn nested;
     const float facing = spawn_facing(actor, m.z4);
     // Worked out from the double position, then stored in single precision,
     // as the carried-block corners are.

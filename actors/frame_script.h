@@ -79,6 +79,11 @@ struct ParsedFrameScript {
 // commands and no parts.
 const ParsedFrameScript& frame_script(std::string_view text);
 
+// Forgets every parsed script: references handed out before are invalid.
+// For tools that feed unbounded numbers of texts (the game's own are a
+// fixed table).
+void frame_script_cache_reset();
+
 // Parses without the cache (the reference reading; also used to fill it).
 void parse_frame_script(std::string_view text, ParsedFrameScript& out);
 

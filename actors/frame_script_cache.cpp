@@ -75,3 +75,9 @@ const ParsedFrameScript& frame_script(std::string_view text) {
     r = {text.data(), key, &parsed};
     return parsed;
 }
+
+void frame_script_cache_reset() {
+    FrameScriptCache& c = cache();
+    c.recent.fill(RecentLookup{});
+    c.by_text.clear();
+}

@@ -38,19 +38,34 @@ rt_image fail(std::string_view file, std::string why) {
 
 }  // namespace
 
-rt_image image_load_new(const ImageLoadRequest& request, std::int64_t width, std::int64_t height, std::string& why) {
+bool image_load_size_ok(std::int64_t width, std::int64_t height, std::string& why) {
     if (width < 1 || height < 1) {
         why = "picture has no pixels";
-        return rt_no_image;
+        return false;
     }
     if (width > rt_image_load_max_side || height > rt_image_load_max_side || width * height > rt_image_load_max_pixels) {
         why = "picture too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
-        return rt_no_image;
+        return false;
     }
+    return true;
+}
+
+rt_image image_load_new(const ImageLoadRequest& request, std::int64_t width, std::int64_t height, std::string& why) {
+    if (!image_load_size_ok(width, height, why)) return rt_no_image;
     const rt_image image = rt_new_image(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height),
                                         request.mode, request.where);
     if (image == rt_no_image) why = "no memory for the picture";
     return image;
+}
+
+rt_image image_load_decode(const ImageLoadRequest& request, std::string& why) {
+    switch (format_of(request.bytes, request.size)) {
+        case PictureFormat::png: return image_load_png(request, why);
+        case PictureFormat::jpeg: return image_load_jpeg(request, why);
+        case PictureFormat::bmp: return image_load_bmp(request, why);
+        case PictureFormat::other: return image_load_other(request, why);
+    }
+    return rt_no_image;
 }
 
 void image_load_from_rgba(rt_image image, const unsigned char* rgba, std::size_t pixels) {
@@ -67,22 +82,7 @@ rt_image rt_load_image(std::string_view file, std::int32_t mode, rt_where where)
     std::vector<unsigned char> bytes;
     std::string why;
     if (!read_whole_file(std::string(file), rt_image_load_max_file, bytes, why)) return fail(file, why);
-    const ImageLoadRequest request{bytes.data(), bytes.size(), mode, where};
-    rt_image image = rt_no_image;
-    switch (format_of(bytes.data(), bytes.size())) {
-        case PictureFormat::png:
-            image = image_load_png(request, why);
-            break;
-        case PictureFormat::jpeg:
-            image = image_load_jpeg(request, why);
-            break;
-        case PictureFormat::bmp:
-            image = image_load_bmp(request, why);
-            break;
-        case PictureFormat::other:
-            image = image_load_other(request, why);
-            break;
-    }
+    const rt_image image = image_load_decode(ImageLoadRequest{bytes.data(), bytes.size(), mode, where}, why);
     if (image == rt_no_image) return fail(file, why);
     last_error.clear();
     return image;

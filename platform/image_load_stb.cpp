@@ -1,12 +1,14 @@
 // The only translation unit that compiles stb_image. It reads what is
-// neither PNG nor JPEG: BMP, TGA and PSD. Its HDR, PNM, PIC and GIF readers
-// are left out (the packaged copy has known faults in them), and so are its
-// PNG and JPEG readers, which the loader never reaches.
+// neither PNG nor JPEG: BMP and TGA. Its HDR, PNM, PIC and GIF readers are
+// left out (the packaged copy has known faults in them), and so are its
+// PNG and JPEG readers, which the loader never reaches. Its PSD reader is
+// left out too: it converts out-of-range floats to bytes (undefined
+// behaviour) for any PSD with semi-transparent pixels, which no check from
+// outside can prevent, and the game's data holds no PSD.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_BMP
 #define STBI_ONLY_TGA
-#define STBI_ONLY_PSD
 #define STBI_NO_HDR
 #define STBI_NO_PNM
 #define STBI_NO_PIC
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "image_load_formats.h"
@@ -57,10 +60,12 @@ int stb_read(void* user, char* data, int size) {
     return n;
 }
 
+// A skip may be as long as a header field claims: worked out in 64 bits.
 void stb_skip(void* user, int n) {
     auto* s = static_cast<StbSource*>(user);
-    if (n > s->size - s->at) s->overrun = true;
-    s->at = std::clamp(s->at + n, 0, s->size);
+    const std::int64_t to = std::int64_t{s->at} + n;
+    if (to > s->size) s->overrun = true;
+    s->at = static_cast<int>(std::clamp<std::int64_t>(to, 0, s->size));
 }
 
 int stb_eof(void* user) {
@@ -85,6 +90,8 @@ rt_image image_load_other(const ImageLoadRequest& request, std::string& why) {
         why = std::string("unknown or damaged picture: ") + stbi_failure_reason();
         return rt_no_image;
     }
+    if (!image_load_size_ok(width, height, why) || !image_load_other_fits_file(request, width, height, why))
+        return rt_no_image;
     const rt_image image = image_load_new(request, width, height, why);
     if (image == rt_no_image) return rt_no_image;
     source = StbSource{request.bytes, static_cast<int>(request.size), 0, false};

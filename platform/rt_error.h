@@ -14,10 +14,9 @@
 // "Critical Error #<code>" and ends the program.
 #include <cstddef>
 #include <cstdint>
-#include <source_location>
 #include <string_view>
 
-using rt_where = std::source_location;
+#include "rt_where.h"
 
 enum RtErrorCode : int {
     rt_err_illegal_function_call = 5,

@@ -4,7 +4,7 @@
 //   the PNG signature           -> PNG (LodePNG);
 //   FF D8                       -> JPEG (libjpeg-turbo), RGB with alpha 255;
 //   "BM" whose stored size is the file's length -> BMP;
-//   anything else               -> the remaining readers (BMP, TGA, PSD).
+//   anything else               -> the remaining readers (BMP, TGA).
 // Pictures are outside input: the size is checked before any pixel memory
 // is taken, and a truncated or corrupt picture fails cleanly.
 #include <cstdint>

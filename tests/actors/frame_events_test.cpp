@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "actors/data_error.h"
 #include "actors/frame_interpreter.h"
 #include "actors/spawn_character.h"
 #include "actor_fixture.h"
@@ -202,16 +203,43 @@ TEST_F(FrameEvents, OnlyArmsShootIntoTheProjectilePool) {
     EXPECT_EQ(projectiles[2].kind, 0);
 }
 
-// Each new prop's first frame spawns the next one, one pixel higher, until
-// the pool is full; the outermost is created first and named last.
-TEST_F(FrameEvents, SpawnChainEndsWhenThePoolIsFull) {
+// Each new prop's first frame spawns the next one, one pixel higher. The
+// first spawn comes from outside any frame; the frames then nest four
+// spawns (props 3 to 6), and the fifth is refused with one report naming
+// the frame that asked: set 7, animation 7, frame 1.
+TEST_F(FrameEvents, SpawnChainThroughFirstFramesStopsFourDeep) {
+    forget_frame_data_errors();
     anim_script(ActorKind::prop, 7, 1) = "fc c80 xa0 ya0 xb0 yb-1 z1 7 z2 7 z3 0 z4 0 fn";
+    testing::internal::CaptureStderr();
     spawn_character(ActorKind::prop, 1000, 400, Facing::right, 7, 0);
-    for (std::size_t k = 2; k < pool_slots; ++k) {
+    const std::string report = testing::internal::GetCapturedStderr();
+    for (std::size_t k = 2; k <= 6; ++k) {
         ASSERT_EQ(characters[k].kind, ActorKind::prop) << k;
         EXPECT_EQ(characters[k].y, 400.0 - static_cast<double>(k - 2)) << k;
     }
+    EXPECT_EQ(characters[7].kind, 0);
     EXPECT_EQ(last_spawned, 2);
+    EXPECT_EQ(frame_data_error_count(), 1u);
+    EXPECT_NE(report.find("data/vizedo1.ani, sprite set 7, animation 7, frame 1: spawns nest more than 4 deep"),
+              std::string::npos)
+        << report;
+}
+
+// A player whose first frame spawns a player reuses slot 1 each time: the
+// nesting stops at the limit instead of overflowing the stack, and every
+// later start of that animation is refused again without a second report.
+TEST_F(FrameEvents, SelfSpawningPlayerIsRefusedAndReportedOnce) {
+    forget_frame_data_errors();
+    anim_script(ActorKind::player, 1, 1) = "fd s1 t0.1 a0 fn fc c80 z1 1 z2 1 fn fg fn";
+    testing::internal::CaptureStderr();
+    spawn_character(ActorKind::player, 500, 400, Facing::right, 1, 0);
+    spawn_character(ActorKind::player, 500, 400, Facing::right, 1, 0);
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(characters[1].kind, ActorKind::player);
+    EXPECT_EQ(characters[2].kind, 0);
+    EXPECT_EQ(frame_data_error_count(), 1u);
+    EXPECT_EQ(report.find("sprite set 1, animation 1, frame 1"), report.rfind("sprite set 1, animation 1, frame 1"));
+    EXPECT_NE(report.find("sprite set 1, animation 1, frame 1"), std::string::npos) << report;
 }
 
 TEST_F(FrameEvents, CarriedBlockCreatedThenFollowed) {

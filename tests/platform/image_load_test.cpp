@@ -274,6 +274,54 @@ Bytes rle_bmp() {
     return b;
 }
 
+// The header of a BMP (24 bits a pixel) claiming w x h, with no rows;
+// its stored size is its length.
+Bytes bmp_header_claiming(std::uint32_t w, std::uint32_t h) {
+    Bytes b = cut(make_bmp(1, 1, 24).bytes, 54);
+    b[2] = 54;
+    for (int k = 0; k < 4; ++k) {
+        b[18 + static_cast<std::size_t>(k)] = static_cast<unsigned char>(w >> (8 * k));
+        b[22 + static_cast<std::size_t>(k)] = static_cast<unsigned char>(h >> (8 * k));
+    }
+    return b;
+}
+
+// The header of a plain 32-bit TGA claiming w x h, and `bytes` of pixels.
+Bytes tga_claiming(unsigned w, unsigned h, std::size_t bytes) {
+    Bytes b = cut(make_tga(1, 1), 12);
+    put16(b, w);
+    put16(b, h);
+    b.insert(b.end(), {32, 0x28});
+    b.insert(b.end(), bytes, 0x55);
+    return b;
+}
+
+// A run-length TGA (type 10, 32 bits) of w x h in one colour: packets of
+// at most 128 pixels, each a count byte and one pixel. `drop` packets are
+// left off the end.
+Bytes rle_tga(int w, int h, int drop = 0) {
+    Bytes b{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    put16(b, static_cast<unsigned>(w));
+    put16(b, static_cast<unsigned>(h));
+    b.push_back(32);
+    b.push_back(0x28);
+    for (int left = w * h - drop * 128; left > 0; left -= 128) {
+        b.push_back(static_cast<unsigned char>(0x80 | ((left < 128 ? left : 128) - 1)));
+        b.insert(b.end(), {0x30, 0x20, 0x10, 0xFF});
+    }
+    return b;
+}
+
+// A 1 x 1 Photoshop file of four channels (red, green, blue, alpha) with a
+// semi-transparent pixel.
+Bytes psd_with_alpha() {
+    Bytes b{'8', 'B', 'P', 'S', 0, 1, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 1, 0, 8, 0, 3};
+    b.insert(b.end(), 12, 0);      // colour mode, resources, layers: all empty
+    b.insert(b.end(), {0, 0});     // raw data
+    b.insert(b.end(), {10, 20, 30, 0x80});
+    return b;
+}
+
 struct BadPicture {
     const char* name;
     Bytes bytes;
@@ -297,6 +345,13 @@ TEST_F(ImageLoad, BrokenOrAbsurdPicturesGiveMinusOneWithAClearReason) {
         {"short.bmp", truncated_bmp(), "BMP: truncated"},
         {"short_other.bmp", cut(make_bmp(40, 40, 24).bytes, 300), "truncated"},
         {"rle.bmp", rle_bmp(), "BMP: compressed"},
+        // A few bytes may not claim a large picture: refused before its
+        // memory is taken.
+        {"tiny.bmp", bmp_header_claiming(8000, 6000), "BMP: truncated"},
+        {"tiny.tga", tga_claiming(8000, 2000, 8), "truncated"},
+        {"tiny_rle.tga", rle_tga(16000, 4000, 16000 * 4000 / 128 - 36), "truncated"},
+        {"one_run_short.tga", rle_tga(300, 2, 1), "truncated"},
+        {"layers.psd", psd_with_alpha(), "unknown or damaged picture"},
         {"short.tga", cut(make_tga(40, 40), 2000), "truncated"},
         {"last_row.tga", cut(make_tga(40, 40), 18 + 40 * 40 * 4 - 3), "truncated"},
         {"anim.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255, 0x3B}, ""},
@@ -318,6 +373,15 @@ TEST_F(ImageLoad, BrokenOrAbsurdPicturesGiveMinusOneWithAClearReason) {
     // Nothing was left allocated: the next image takes the same handle.
     EXPECT_EQ(rt_new_image(1, 1, rt_mode_software), probe);
     EXPECT_TRUE(headless_error_boxes().empty());
+}
+
+// The bound on run-length pictures is loose enough for the best packing:
+// 128 pixels from every packet of five bytes.
+TEST_F(ImageLoad, RunLengthTgaOfFullPacketsLoads) {
+    folder.write("runs.tga", rle_tga(128, 4));
+    const rt_image image = rt_load_image(folder / "runs.tga", rt_mode_software);
+    ASSERT_LT(image, -1) << rt_load_image_error();
+    EXPECT_EQ(pixels_of(image), std::vector<rt_color32>(512, 0xFF102030u));
 }
 
 TEST_F(ImageLoad, AMissingFileOrFolderGivesMinusOne) {

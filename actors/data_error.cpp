@@ -1,0 +1,41 @@
+#include "actors/data_error.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "shell/assets.h"
+
+namespace {
+
+struct Reported {
+    std::array<std::int16_t, 3> cell;
+    std::string what;
+};
+
+// Grows only by distinct faults, which data of a fixed size bounds.
+std::vector<Reported> reported;
+
+bool already_reported(const std::array<std::int16_t, 3>& cell, std::string_view what) {
+    for (const Reported& r : reported) {
+        if (r.cell == cell && r.what == what) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void report_frame_data_error(std::int16_t set, std::int16_t anim, std::int16_t frame, std::string_view what) {
+    const std::array<std::int16_t, 3> cell{set, anim, frame};
+    if (already_reported(cell, what)) return;
+    reported.push_back({cell, std::string(what)});
+    std::fprintf(stderr, "DEZUZI RAR: data error in %.*s, sprite set %d, animation %d, frame %d: %.*s\n",
+                 static_cast<int>(anim_file.size()), anim_file.data(), set, anim, frame,
+                 static_cast<int>(what.size()), what.data());
+    std::fflush(stderr);
+}
+
+std::size_t frame_data_error_count() { return reported.size(); }
+
+void forget_frame_data_errors() { reported.clear(); }
