@@ -7,6 +7,8 @@
 
 #include "whole_file.h"
 
+#include FT_OUTLINE_H
+
 namespace {
 
 struct CachedGlyph {
@@ -23,7 +25,21 @@ struct LoadedFont {
     std::int32_t pixel_size = 0;
     FontMetrics metrics;
     GlyphCache cache;
+    std::int64_t cache_bytes = 0;  // coverage held by the cache
 };
+
+constexpr std::int64_t glyph_side_factor = 4;
+constexpr std::int64_t glyph_side_slack = 8;
+constexpr std::int64_t cache_glyph_side_factor = 2;
+
+std::int64_t glyph_side_limit(std::int32_t pixel_size) {
+    return glyph_side_factor * pixel_size + glyph_side_slack;
+}
+
+std::int64_t cache_budget(std::int32_t pixel_size) {
+    const std::int64_t side = cache_glyph_side_factor * pixel_size;
+    return 256 * side * side;
+}
 
 struct BuiltinFont {
     rt_font number;
@@ -99,9 +115,13 @@ void render_loaded_glyph(LoadedFont& f, std::uint8_t code, CachedGlyph& out) {
     const FT_UInt index = FT_Get_Char_Index(f.face, code);
     if (FT_Load_Glyph(f.face, index, FT_LOAD_DEFAULT) != 0) return;
     FT_GlyphSlot slot = f.face->glyph;
+    if (!font_glyph_within_bounds(slot, f.pixel_size)) return;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
     const FT_Bitmap& bm = slot->bitmap;
+    const std::int64_t bytes = std::int64_t{bm.width} * bm.rows;
+    if (f.cache_bytes + bytes > cache_budget(f.pixel_size)) return;
     if (bm.pixel_mode == FT_PIXEL_MODE_GRAY || bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+        f.cache_bytes += bytes;
         copy_coverage(bm, out.coverage);
         out.glyph.width = static_cast<std::int32_t>(bm.width);
         out.glyph.rows = static_cast<std::int32_t>(bm.rows);
@@ -125,6 +145,19 @@ void make_builtin_glyph(const BuiltinFont& b, std::uint8_t code, CachedGlyph& ou
 }
 
 }  // namespace
+
+bool font_glyph_within_bounds(FT_GlyphSlot slot, std::int32_t pixel_size) {
+    std::int64_t width = slot->bitmap.width;
+    std::int64_t rows = slot->bitmap.rows;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_BBox box{};
+        FT_Outline_Get_CBox(&slot->outline, &box);
+        width = (static_cast<std::int64_t>(box.xMax) - box.xMin) / 64;
+        rows = (static_cast<std::int64_t>(box.yMax) - box.yMin) / 64;
+    }
+    const std::int64_t limit = glyph_side_limit(pixel_size);
+    return width <= limit && rows <= limit;
+}
 
 const std::uint8_t* builtin_glyph_ink(std::int32_t rows, std::uint8_t code) {
     switch (rows) {

@@ -77,6 +77,18 @@ FontMetrics font_store_metrics(rt_font font);
 // reference stays valid until font_store_reset.
 const FontGlyph& font_store_glyph(rt_font font, std::uint8_t code);
 
+// Glyph bitmaps are bounded: a glyph wider or taller than four times the
+// font's pixel size (and a few pixels more, for small sizes) is refused as
+// damaged, and a font's cache holds at most 256 glyphs of twice the pixel
+// size each way; what does not fit is refused too. A refused glyph is
+// taken as one FreeType cannot render: it draws nothing and does not
+// advance the pen. Without the bounds a damaged font of a
+// few kilobytes takes seconds and hundreds of megabytes to print a line.
+//
+// Whether the glyph loaded in `slot` is within the size bound, checked on
+// the outline before FreeType renders it (a bitmap glyph by its bitmap).
+bool font_glyph_within_bounds(FT_GlyphSlot slot, std::int32_t pixel_size);
+
 // How many glyphs were rendered by FreeType for the cache so far (tests).
 std::int64_t font_store_render_count();
 

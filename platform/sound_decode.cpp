@@ -26,22 +26,17 @@ std::size_t memory_read(void* out, std::size_t item, std::size_t count, void* so
     return items;
 }
 
-int memory_seek(void* source, ogg_int64_t offset, int whence) {
-    auto* f = static_cast<MemoryFile*>(source);
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(f->at);
-    if (whence == SEEK_END) base = static_cast<ogg_int64_t>(f->size);
-    const ogg_int64_t to = base + offset;
-    if (to < 0 || to > static_cast<ogg_int64_t>(f->size)) return -1;
-    f->at = static_cast<std::size_t>(to);
-    return 0;
-}
-
 long memory_tell(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->at); }
 
 constexpr int big_endian = std::endian::native == std::endian::big ? 1 : 0;
 
-constexpr ov_callbacks memory_callbacks{memory_read, memory_seek, nullptr, memory_tell};
+// Read as a stream, without seeking: the library's open of a seekable
+// file searches the whole file for its links, and on some damaged files
+// loses memory doing so (libvorbisfile 1.3.7 drops the serial-number list
+// of a link whose headers fail). A stream decodes to the same samples;
+// only its length is not known before the end, which the decoding checks
+// as it goes.
+constexpr ov_callbacks memory_callbacks{memory_read, nullptr, nullptr, memory_tell};
 
 bool decode_stream(OggVorbis_File& vf, SoundPcm& pcm, std::string& why) {
     const vorbis_info* info = ov_info(&vf, -1);
@@ -51,12 +46,6 @@ bool decode_stream(OggVorbis_File& vf, SoundPcm& pcm, std::string& why) {
     }
     pcm.channels = info->channels;
     pcm.rate = static_cast<std::int32_t>(info->rate);
-    const ogg_int64_t total = ov_pcm_total(&vf, -1);
-    if (total > 0 && total * pcm.channels > sound_max_samples) {
-        why = "sound too long";
-        return false;
-    }
-    pcm.samples.reserve(total > 0 ? static_cast<std::size_t>(total * pcm.channels) : 0);
     char chunk[16384];
     for (;;) {
         int link = 0;
@@ -90,8 +79,12 @@ bool decode_stream(OggVorbis_File& vf, SoundPcm& pcm, std::string& why) {
 
 bool sound_decode_ogg(const unsigned char* bytes, std::size_t size, SoundPcm& pcm, std::string& why) {
     MemoryFile file{bytes, size, 0};
-    OggVorbis_File vf;
+    OggVorbis_File vf{};
+    // The clean-up follows every open, failed or not: the callbacks close
+    // nothing, and a record the failed open cleared itself is cleared
+    // again harmlessly.
     if (ov_open_callbacks(&file, &vf, nullptr, 0, memory_callbacks) != 0) {
+        ov_clear(&vf);
         why = "not an Ogg Vorbis file";
         return false;
     }

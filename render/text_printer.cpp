@@ -126,6 +126,7 @@ void draw_coverage(const FT_Bitmap& bm, std::int64_t left, std::int64_t top, flo
 
 struct LoadedPen {
     FT_Face face;
+    std::int32_t pixel_size;
     bool kerning;
     float alpha_factor;
     std::uint32_t rgb;
@@ -143,6 +144,9 @@ Step place_loaded(Placement& p, LoadedPen& f, char32_t code_point) {
     }
     if (FT_Load_Glyph(f.face, glyph, FT_LOAD_DEFAULT) != 0) return Step::next;
     const FT_GlyphSlot slot = f.face->glyph;
+    // A damaged glyph far larger than the font is placed like one that
+    // cannot be rendered.
+    if (!font_glyph_within_bounds(slot, f.pixel_size)) return Step::next;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return Step::next;
     if (p.overruns(p.pen + slot->bitmap.width)) return Step::stop;
     if (p.draw) {
@@ -172,7 +176,7 @@ std::int32_t render_utf8_text(std::int32_t x, std::int32_t y, std::string_view t
     p.limit = static_cast<std::int64_t>(x) + max_width;
     p.limited = max_width != 0;
     p.draw = draw != 0;
-    LoadedPen loaded{face, kerning != 0 && face != nullptr && FT_HAS_KERNING(face),
+    LoadedPen loaded{face, current_font_pixel_size(), kerning != 0 && face != nullptr && FT_HAS_KERNING(face),
                      static_cast<float>(colour >> 24) / 255.0f, colour & 0x00FFFFFFu};
 
     // A length past the text's end reads no further than the text.

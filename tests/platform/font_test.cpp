@@ -334,3 +334,42 @@ TEST_F(FontTest, TextWithoutAnyDestinationRaisesInvalidHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged font of 4 KB whose glyphs claim bitmaps of thousands of
+// pixels each way: every glyph stays within four times the pixel size and
+// eight pixels (50 px: 208), and the cache within 256 glyphs of twice the
+// pixel size each way (256 x 100 x 100 bytes), where printing its 255
+// Latin-1 glyphs once took 732 MiB.
+TEST_F(FontTest, GlyphsOfADamagedFontAreBoundedEachAndInAll) {
+    const rt_font font = rt_load_font(FUZZ_CORPUS_DIR "/font/font-slow-huge-glyphs.ttf", 50, "");
+    ASSERT_GE(font, font_first_loaded);
+    std::int64_t total = 0;
+    int refused = 0;
+    for (int code = 1; code < 256; ++code) {
+        const FontGlyph& g = font_store_glyph(font, static_cast<std::uint8_t>(code));
+        EXPECT_LE(g.width, 208) << code;
+        EXPECT_LE(g.rows, 208) << code;
+        total += std::int64_t{g.width} * g.rows;
+        refused += g.coverage == nullptr && g.advance == 0;
+    }
+    EXPECT_LE(total, 256 * 100 * 100);
+    EXPECT_GT(refused, 0);
+}
+
+// The bounds leave a sound font alone: every visible Latin-1 glyph of the
+// stand-in font renders, at the game's two sizes.
+TEST_F(FontTest, EveryVisibleGlyphOfASoundFontRenders) {
+    for (const std::int32_t size : {24, 50}) {
+        const rt_font font = rt_load_font(vl_gothic, size, "");
+        ASSERT_GE(font, font_first_loaded);
+        for (int code = 0x21; code < 256; ++code) {
+            if (code >= 0x7F && code <= 0xA0) continue;  // controls and the no-break space
+            EXPECT_NE(font_store_glyph(font, static_cast<std::uint8_t>(code)).coverage, nullptr)
+                << "size " << size << " code " << code;
+        }
+    }
+}
+
+}  // namespace
