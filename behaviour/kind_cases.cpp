@@ -11,8 +11,8 @@ constexpr std::array<KindCase, 34> kind_cases{{
     nullptr,  // 1 player: player_case
     arm_case,  // 2 arm: arm_case
     nullptr,  // 3 shot: enemy_shot_case
-    nullptr,  // 4 grunt: grunt_case
-    nullptr,  // 5 stage_object: stage_object_case
+    grunt_case,  // 4 grunt: grunt_case
+    stage_object_case,  // 5 stage_object: stage_object_case
     nullptr,  // 6 stage_boss: stage_boss_case
     prop_case,  // 7 prop: prop_case
     nullptr,  // 8 hover_attacker: hover_attacker_case
