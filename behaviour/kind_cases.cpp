@@ -15,8 +15,8 @@ constexpr std::array<KindCase, 34> kind_cases{{
     stage_object_case,  // 5 stage_object: stage_object_case
     nullptr,  // 6 stage_boss: stage_boss_case
     prop_case,  // 7 prop: prop_case
-    nullptr,  // 8 hover_attacker: hover_attacker_case
-    nullptr,  // 9 position_reactor: position_reactor_case
+    hover_attacker_case,  // 8 hover_attacker: hover_attacker_case
+    position_reactor_case,  // 9 position_reactor: position_reactor_case
     scene_panel_case,  // 10 scene_panel: scene_panel_case
     nullptr,  // 11 dodger: dodger_case
     nullptr,  // 12 sine_flyer: sine_flyer_case
