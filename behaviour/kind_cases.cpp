@@ -13,7 +13,7 @@ constexpr std::array<KindCase, 34> kind_cases{{
     nullptr,  // 3 shot: enemy_shot_case
     grunt_case,  // 4 grunt: grunt_case
     stage_object_case,  // 5 stage_object: stage_object_case
-    nullptr,  // 6 stage_boss: stage_boss_case
+    stage_boss_case,  // 6 stage_boss: stage_boss_case
     prop_case,  // 7 prop: prop_case
     hover_attacker_case,  // 8 hover_attacker: hover_attacker_case
     position_reactor_case,  // 9 position_reactor: position_reactor_case
