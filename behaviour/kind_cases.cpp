@@ -10,7 +10,7 @@ constexpr std::array<KindCase, 34> kind_cases{{
     nullptr,  // 0 free slot
     nullptr,  // 1 player: player_case
     arm_case,  // 2 arm: arm_case
-    nullptr,  // 3 shot: enemy_shot_case
+    enemy_shot_case,  // 3 shot: enemy_shot_case
     grunt_case,  // 4 grunt: grunt_case
     stage_object_case,  // 5 stage_object: stage_object_case
     stage_boss_case,  // 6 stage_boss: stage_boss_case
