@@ -49,3 +49,8 @@ struct AnimRow {
 };
 
 std::vector<AnimRow> anim_rows();
+
+// tools/data_rows_stage_cast.cpp: grunts, stage objects, bosses, hover
+// attackers, position reactors, enemy shots, debris, burst, walkers, and
+// the arm attacks whose frames the arm behaviour reads.
+void add_stage_cast_rows(std::vector<AnimRow>& rows);

@@ -208,7 +208,7 @@ TEST_F(StandInData, AnimationsHandOverWhereThePlayIsMeantToGo) {
     } cases[] = {
         {1, 5, 4, 0, 1},  {1, 6, 4, 0, 1},  {1, 7, 2, 0, 1},   {1, 8, 2, 0, 1}, {1, 9, 2, 0, 4},
         {1, 10, 2, 0, 1}, {2, 2, 4, 0, 1},  {2, 36, 4, 0, 37}, {2, 38, 4, 0, 37}, {2, 46, 4, 0, 45},
-        {2, 47, 4, 0, 45}, {2, 55, 4, 0, 54}, {3, 8, 9, 0, 8},  {3, 5, 5, 10, 0}, {5, 30, 3, 0, 30},
+        {2, 47, 4, 0, 45}, {2, 55, 6, 0, 54}, {3, 8, 9, 0, 8},  {3, 5, 5, 10, 0}, {5, 30, 3, 0, 30},
         {5, 31, 2, 10, 0}, {5, 1, 3, 0, 1},  {7, 7, 5, 0, 7},   {7, 30, 5, 0, 30}, {7, 16, 3, 0, 16},
         {7, 25, 3, 0, 25}, {28, 1, 3, 0, 1}, {29, 1, 5, 10, 0},
     };
@@ -234,9 +234,11 @@ TEST_F(StandInData, AnimationsHandOverWhereThePlayIsMeantToGo) {
 }
 
 // Every attack of every arm: two frames with the hit box, one rest frame
-// without, and back to the rest animation.
+// without, and back to the rest animation. Arms 11, 19 and 54 attack on
+// frames of their own, which the arm behaviour reads (their own tests).
 TEST_F(StandInData, EveryArmAttackHitsThenRests) {
     for (std::int64_t id : arm_ids) {
+        if (id == 11 || id == 19 || id == 54) continue;
         const std::int64_t attack = id + 1;
         for (std::int64_t f : {1, 2}) {
             const auto& commands = frame_script(anim_script(2, attack, f)).commands;
