@@ -11,6 +11,8 @@
 #include "actors/actor_fixture.h"
 #include "behaviour/actor_behaviour.h"
 #include "physics/active_lists.h"
+#include "physics/motion.h"
+#include "physics/physics_prestep.h"
 #include "shell/shared_state.h"
 
 class StageCastTest : public testing::Test {
@@ -61,5 +63,17 @@ protected:
 
     static void passes(int n) {
         for (int k = 0; k < n; ++k) pass();
+    }
+
+    // The part of a logic step that moves characters: lists, gravity and
+    // friction, behaviour, motion with the kind rules.
+    static void move_step() {
+        step_dt = 0.016f;
+        gravity = 2000.0f;
+        ground_friction = 0.6f;
+        build_active_lists();
+        prestep_actor_physics();
+        update_actor_behaviour();
+        move_actors();
     }
 };
