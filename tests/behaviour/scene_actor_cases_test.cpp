@@ -202,7 +202,7 @@ TEST_F(PropCase, PinnedPicturesFollowTheView) {
         EXPECT_EQ(p.x, 3480.0) << c.anim;
         EXPECT_EQ(p.y, 797.0) << c.anim;
         EXPECT_EQ(p.layer, c.layer) << c.anim;
-        EXPECT_EQ(p.prev_x, 0.0) << c.anim;
+        EXPECT_EQ(p.prev_x, 10.0) << c.anim;
         EXPECT_EQ(p.vx, 33.0) << c.anim;
     }
 }
