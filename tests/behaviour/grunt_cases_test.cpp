@@ -146,6 +146,23 @@ TEST_F(GruntCase, RunnerStuckFourToSevenOnlyTurnsBeyondTheEdge) {
     EXPECT_EQ(h.facing, Facing::right);
 }
 
+// Not stuck and 251 px past the edge it runs to: it turns and drops back
+// in at top + 150 + INT(200 r): r = 0.5 puts it 250 below the top (100).
+TEST_F(GruntCase, RunnerBeyondTheViewTurnsAndDropsBackIn) {
+    view_at(0.0f, 100.0f);
+    headless_script_rnd({0.5f, 0.999f});
+    Actor& right = grunt(1210.0, 500.0, Facing::right, 11, 3);
+    pass();
+    EXPECT_EQ(right.facing, Facing::left);
+    EXPECT_EQ(right.y, 350.0);  // 100 + 150 + INT(100)
+    right.kind = 0;
+    Actor& left = grunt(-251.0, 600.0, Facing::left, 11, 3);
+    pass();
+    EXPECT_EQ(left.facing, Facing::right);
+    EXPECT_EQ(left.y, 449.0);  // 100 + 150 + INT(199.8)
+    EXPECT_EQ(headless_rnd_draws(), 2);
+}
+
 TEST_F(GruntCase, RunnerAttacksEveryHundredAndOneStepsUnlessItTurns) {
     Actor& g = grunt(300.0, 350.0, Facing::right, 11, 3);
     g.phase_timer = 100;
@@ -218,6 +235,43 @@ TEST_F(StageObjectCase, SinkingObjectGoesFarBelowTheView) {
     o.y = 939.5;
     pass();
     EXPECT_EQ(o.kind, 0);
+}
+
+// Variant 1 below x 20 reappears at 3000 + INT(500 r), then 100 +
+// INT(400 r) below the view top, x drawn first.
+TEST_F(StageObjectCase, DriftingDecorReappearsFarRight) {
+    view_at(0.0f, 300.0f);
+    headless_script_rnd({0.25f, 0.5f});
+    Actor& d = put(6, ActorKind::stage_object, 19.5, 200.0, Facing::left, 13, 1);
+    pass();
+    EXPECT_EQ(d.x, 3125.0);
+    EXPECT_EQ(d.y, 600.0);
+    pass();  // far from x 20 now: not moved again, no draw
+    EXPECT_EQ(d.x, 3125.0);
+    EXPECT_EQ(headless_rnd_draws(), 2);
+}
+
+// Variant 2 rises 8 px a step from 200 below the view's bottom (839) to
+// more than 100 above its top (300), then starts again up to 199 px right
+// of the view's right edge (959).
+TEST_F(StageObjectCase, RisingDecorLoopsThroughTheView) {
+    view_at(0.0f, 300.0f);
+    headless_script_rnd({0.75f, 0.1f});
+    Actor& o = put(5, ActorKind::stage_object, 500.0, 199.0, Facing::left, 13, 2);
+    pass();
+    EXPECT_EQ(o.x, 1109.0);  // 959 + INT(150)
+    EXPECT_EQ(o.y, 1031.0);  // 839 + 200, then 8 up
+    int steps = 1;
+    while (o.y >= 200.0 && steps < 1000) {
+        pass();
+        ++steps;
+    }
+    // From 1039 by 8 px a step, first below 200 after 105 steps (1039 - 840).
+    EXPECT_EQ(steps, 105);
+    EXPECT_EQ(o.y, 199.0);
+    pass();
+    EXPECT_EQ(o.x, 979.0);  // 959 + INT(20)
+    EXPECT_EQ(headless_rnd_draws(), 2);
 }
 
 TEST_F(StageObjectCase, RisingDecorClimbsEightPixelsAStep) {

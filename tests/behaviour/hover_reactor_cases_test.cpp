@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "behaviour/stage_cast_fixture.h"
 
@@ -97,6 +98,57 @@ TEST_F(HoverAttackerCase, HeightMatcherKnockedDownAtTwoHundredBobsOnWithoutAttac
     EXPECT_EQ(h.phase, 1);
     EXPECT_EQ(h.anim, 1);
     EXPECT_EQ(h.phase_timer, 500);
+}
+
+// 300 px/s forward every step; one draw in every step it acts, wherever
+// it is; INT(40 r) = 20 (r in [0.5, 0.525)) attacks while it shows 5 and
+// is more than 200 px inside both view edges (200 < x < 759).
+TEST_F(HoverAttackerCase, StraightFlyerDrawsEveryStepAndAttacksWellInsideTheView) {
+    const struct {
+        double x;
+        std::int16_t anim;
+        float r;
+        std::int16_t after;
+    } cases[] = {
+        {400.0, 5, 0.5f, 9},    {400.0, 5, 0.524f, 9}, {400.0, 5, 0.4999f, 5}, {400.0, 5, 0.525f, 5},
+        {200.0, 5, 0.5f, 5},    {201.0, 5, 0.5f, 9},   {759.0, 5, 0.5f, 5},     {1500.0, 5, 0.5f, 5},
+        {400.0, 1, 0.5f, 1},
+    };
+    std::int64_t draws = 0;
+    for (const auto& c : cases) {
+        headless_script_rnd({c.r});
+        Actor& h = hover(c.x, 300.0, 3, c.anim);
+        pass();
+        EXPECT_EQ(h.anim, c.after) << c.x << " " << c.anim << " " << c.r;
+        EXPECT_EQ(h.vx, -300.0);
+        EXPECT_EQ(headless_rnd_draws(), ++draws);
+    }
+}
+
+// Removed at t = 300 exactly; one draw per step until then.
+TEST_F(HoverAttackerCase, StraightFlyerLeavesAfterThreeHundredSteps) {
+    headless_script_rnd(std::vector<float>(300, 0.0f));
+    Actor& h = hover(-500.0, 300.0, 3, 5);
+    passes(299);
+    EXPECT_EQ(h.kind, ActorKind::hover_attacker);
+    pass();
+    EXPECT_EQ(h.kind, 0);
+    EXPECT_EQ(headless_rnd_draws(), 300);
+}
+
+// Knocked down at t = 300 it neither draws nor goes, then or later.
+TEST_F(HoverAttackerCase, StraightFlyerKnockedDownAtThreeHundredStays) {
+    Actor& h = hover(400.0, 300.0, 3, 5);
+    h.phase_timer = 299;
+    h.state = ActorState::knocked_down;
+    pass();
+    EXPECT_EQ(h.kind, ActorKind::hover_attacker);
+    EXPECT_EQ(h.vx, 0.0);
+    h.state = ActorState::floating;
+    headless_script_rnd(std::vector<float>(50, 0.0f));
+    passes(50);
+    EXPECT_EQ(h.kind, ActorKind::hover_attacker);
+    EXPECT_EQ(headless_rnd_draws(), 50);
 }
 
 TEST_F(HoverAttackerCase, OtherVariantsDoNothing) {

@@ -2,6 +2,8 @@
 // fighter's moves, the final boss.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "behaviour/stage_cast_fixture.h"
 
 namespace {
@@ -81,6 +83,34 @@ TEST_F(StageBossCase, GroundFighterChoosesOnlyOnTheGround) {
     EXPECT_EQ(gap.phase_timer, 0);  // reset again at every step
 }
 
+// 200 px off (band 2) it draws its move: INT(3 r) + 1.
+TEST_F(StageBossCase, GroundFighterDrawsItsMoveAtMiddleDistance) {
+    const struct {
+        float r;
+        std::int16_t phase, anim;
+    } cases[] = {{0.0f, 1, 2}, {0.3333f, 1, 2}, {0.334f, 2, 6}, {0.6667f, 3, 5}, {0.9999f, 3, 5}};
+    for (const auto& c : cases) {
+        headless_script_rnd({c.r});
+        Actor& b = boss(680.0, 400.0, 2, 3);
+        b.standing_block = 4;
+        pass();
+        EXPECT_EQ(b.phase, c.phase) << c.r;
+        EXPECT_EQ(b.anim, c.anim) << c.r;
+    }
+    EXPECT_EQ(headless_rnd_draws(), 5);
+}
+
+// Farther than 240 px (bands 3 and 4) it charges, without a draw.
+TEST_F(StageBossCase, GroundFighterChargesAFarPlayer) {
+    for (double x : {180.0, 1000.0}) {
+        Actor& b = boss(x, 400.0, 2, 3);
+        b.standing_block = 4;
+        pass();
+        EXPECT_EQ(b.phase, 3) << x;
+        EXPECT_EQ(b.anim, 5) << x;
+    }
+}
+
 TEST_F(StageBossCase, GroundFighterLungesForOneHundredFiftySteps) {
     Actor& b = boss(400.0, 400.0, 2, 3);
     b.standing_block = 4;
@@ -143,6 +173,204 @@ TEST_F(StageBossCase, KnockedDownGroundFighterFacesRight) {
     EXPECT_EQ(b.facing, Facing::right);
     EXPECT_EQ(b.phase, 0);
     EXPECT_EQ(b.phase_timer, 1);
+}
+
+class FinalBossCase : public StageBossCase {
+protected:
+    Actor& final_boss(double x, double y, std::int16_t phase) {
+        Actor& b = boss(x, y, 3, 9);
+        b.state = ActorState::floating;
+        b.layer = 1;
+        b.phase = phase;
+        return b;
+    }
+    // One step without debris (the chance draw r = 0 gives 1, not 5).
+    static void no_debris(int steps) { headless_script_rnd(std::vector<float>(static_cast<std::size_t>(steps), 0.0f)); }
+};
+
+// Created at y = -200 with the view top at 0, it sinks 1.6 px a step
+// (100 px/s) and in the first step in which its y exceeds 250 (y = 251.2
+// after 282 moves, seen in step 283) stops, starts its patrol and goes
+// down at 250 px/s in that same step.
+TEST_F(FinalBossCase, DescendsThenPatrolsDownward) {
+    Actor& b = final_boss(480.0, -200.0, 0);
+    no_debris(283);
+    for (int step = 1; step <= 282; ++step) {
+        move_step();
+        ASSERT_EQ(b.phase, 0) << step;
+        ASSERT_EQ(b.vy, 100.0) << step;
+    }
+    EXPECT_NEAR(b.y, 251.2, 1e-4);
+    move_step();
+    EXPECT_EQ(b.phase, 1);
+    EXPECT_EQ(b.phase_timer, 0);
+    EXPECT_EQ(b.vy, 250.0);
+    EXPECT_EQ(headless_rnd_draws(), 283);
+}
+
+// One step in ten (INT(10 r) + 1 = 5) a debris prop falls off, the
+// vertical offset drawn before the horizontal one: up 0.5 -> 100 px above
+// the feet, side 0.25 -> 120 x 0.25 - 60 = -30.
+TEST_F(FinalBossCase, ShedsDebrisInEveryPhaseAndState) {
+    const struct {
+        std::int16_t phase, state;
+    } cases[] = {{0, ActorState::floating}, {1, ActorState::floating}, {2, ActorState::floating},
+                 {3, ActorState::immune}};
+    for (const auto& c : cases) {
+        Actor& b = final_boss(500.0, 300.0, c.phase);
+        b.state = c.state;
+        b.phase_timer = 5;
+        headless_script_rnd({0.4f, 0.5f, 0.25f});
+        pass();
+        const Actor& debris = characters[static_cast<std::size_t>(last_spawned)];
+        ASSERT_EQ(debris.kind, ActorKind::prop) << c.phase;
+        EXPECT_EQ(debris.anim, 3);
+        EXPECT_EQ(debris.facing, Facing::right);
+        EXPECT_EQ(debris.variant, 0);
+        EXPECT_EQ(debris.x, 470.0);
+        EXPECT_EQ(debris.y, 200.0);
+        characters[static_cast<std::size_t>(last_spawned)].kind = 0;
+    }
+    headless_script_rnd({0.39f, 0.5f});  // INT(3.9) + 1 = 4 and INT(5) + 1 = 6: none
+    final_boss(500.0, 300.0, 0);
+    pass();
+    pass();
+    EXPECT_EQ(headless_rnd_draws(), 14);
+}
+
+// After 100 steps of patrol it draws: INT(8 r) + 1 = 1 gives attack 2
+// (phase 3), anything else attack 1 (phase 2); 201 steps later it patrols
+// again.
+TEST_F(FinalBossCase, PatrolsAttacksAndPatrolsAgain) {
+    player_at(700.0, 400.0);
+    Actor& b = final_boss(500.0, 300.0, 1);
+    no_debris(99);
+    passes(99);
+    EXPECT_EQ(b.phase, 1);
+    headless_script_rnd({0.0f, 0.125f});  // debris chance, then the choice: INT(1) + 1 = 2
+    pass();
+    EXPECT_EQ(b.phase, 2);
+    EXPECT_EQ(b.phase_timer, 0);
+    EXPECT_EQ(b.anim, 10);  // attack 1, facing the player
+    EXPECT_EQ(b.vx, 0.0);
+    EXPECT_EQ(b.vy, 0.0);
+    b.anim = 9;
+    no_debris(1);
+    pass();  // moves again one step after the attack was queued: 350 down
+    EXPECT_EQ(b.vy, 350.0);
+    EXPECT_EQ(b.vx, -300.0);  // the player is right of the view centre
+    no_debris(199);
+    passes(199);
+    EXPECT_EQ(b.phase, 2);
+    no_debris(1);
+    pass();  // t = 201
+    EXPECT_EQ(b.phase, 1);
+    EXPECT_EQ(b.phase_timer, 0);
+
+    b.phase_timer = 99;
+    headless_script_rnd({0.0f, 0.1249f});  // INT(0.999) + 1 = 1: attack 2
+    pass();
+    EXPECT_EQ(b.phase, 3);
+    EXPECT_EQ(b.anim, 11);
+    EXPECT_EQ(b.vy, 0.0);
+    no_debris(1);
+    pass();  // attack 2 shows: no vertical patrol
+    EXPECT_EQ(b.vy, 0.0);
+}
+
+// In phase 3 it is held at least its width inside the view.
+TEST_F(FinalBossCase, AttackTwoHoldsItInsideTheView) {
+    Actor& b = final_boss(950.0, 300.0, 3);
+    b.width = 24;
+    b.anim = 11;
+    b.phase_timer = 20;
+    no_debris(1);
+    pass();
+    EXPECT_EQ(b.x, 935.0);
+}
+
+TEST_F(FinalBossCase, PatrolTurnsAtTheViewsTopAndBottom) {
+    const struct {
+        double y;
+        float direction_before;
+        float direction_after;
+        double vy;
+    } cases[] = {
+        {149.0, 1.0f, 0.0f, -250.0},  // above top + 150: turns down next step
+        {150.0, 1.0f, 1.0f, -250.0},
+        {490.0, 0.0f, 1.0f, 250.0},   // below bottom - 50 (489): turns up
+        {489.0, 0.0f, 0.0f, 250.0},
+    };
+    for (const auto& c : cases) {
+        Actor& b = final_boss(500.0, c.y, 1);
+        b.scratch1 = c.direction_before;
+        no_debris(1);
+        pass();
+        EXPECT_EQ(b.vy, c.vy) << c.y;
+        EXPECT_EQ(b.scratch1, c.direction_after) << c.y;
+    }
+}
+
+// The player at 480 is neither right of left + 480 nor left of
+// right - 480 (479): the speed stays as it was.
+TEST_F(FinalBossCase, KeepsAwayFromThePlayer) {
+    const struct {
+        double player_x, boss_x;
+        double vx;
+        std::int16_t facing;
+    } cases[] = {
+        {700.0, 500.0, -300.0, Facing::left},   // player right: go left
+        {700.0, 200.0, 0.0, Facing::right},     // ... but not past left + 200
+        {200.0, 500.0, 300.0, Facing::left},    // player left: go right
+        {200.0, 759.0, 0.0, Facing::left},      // ... but not past right - 200
+        {480.0, 500.0, 123.0, Facing::left},    // player at the centre
+        {479.5, 601.0, 123.0, Facing::left},
+        {480.0, 399.0, 123.0, Facing::right},
+    };
+    for (const auto& c : cases) {
+        player_at(c.player_x, 400.0);
+        Actor& b = final_boss(c.boss_x, 300.0, 1);
+        b.vx = 123.0;
+        no_debris(1);
+        pass();
+        EXPECT_EQ(b.vx, c.vx) << c.player_x << " " << c.boss_x;
+        EXPECT_EQ(b.facing, c.facing) << c.player_x << " " << c.boss_x;
+    }
+}
+
+// Beaten (state 9): held 200 px inside the view while it falls; on
+// landing in 13 it lies down (14). Knocked down (8) it neither patrols nor
+// keeps away.
+TEST_F(FinalBossCase, BeatenItFallsInsideTheViewAndLiesDown) {
+    const struct {
+        double x;
+        std::int16_t anim, block;
+        double vx;
+        std::int16_t after;
+    } cases[] = {
+        {100.0, 13, 0, 200.0, 13}, {860.0, 13, 0, -200.0, 13}, {500.0, 13, 5, 50.0, 14}, {500.0, 12, 5, 50.0, 12},
+    };
+    for (const auto& c : cases) {
+        Actor& b = final_boss(c.x, 300.0, 1);
+        b.state = ActorState::immune;
+        b.anim = c.anim;
+        b.standing_block = c.block;
+        b.vx = 50.0;
+        b.vy = 400.0;
+        no_debris(1);
+        pass();
+        EXPECT_EQ(b.vx, c.vx) << c.x;
+        EXPECT_EQ(b.vy, 400.0) << c.x;
+        EXPECT_EQ(b.anim, c.after) << c.x;
+    }
+    Actor& down = final_boss(500.0, 300.0, 1);
+    down.state = ActorState::knocked_down;
+    down.phase_timer = 150;
+    down.vx = 50.0;
+    no_debris(1);
+    pass();
+    EXPECT_EQ(down.vx, 50.0);
+    EXPECT_EQ(down.phase, 1);
 }
 
 TEST_F(StageBossCase, OtherVariantsDoNothing) {
