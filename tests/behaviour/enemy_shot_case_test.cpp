@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "behaviour/stage_cast_fixture.h"
 
@@ -259,6 +260,78 @@ TEST_F(EnemyShotCase, DriftMovesItselfThenTurnsIntoAnAimedShot) {
     EXPECT_EQ(s.vy, -100.0);
 }
 
+// Drawn once: INT(150 r) + 120; later steps draw nothing.
+TEST_F(EnemyShotCase, RandomDiagonalDrawsItsFallOnce) {
+    headless_script_rnd({0.5f});
+    Actor& s = shot(100.0, 100.0, Facing::left, 5);
+    passes(3);
+    EXPECT_EQ(s.vx, -250.0);
+    EXPECT_EQ(s.vy, 195.0);
+    EXPECT_EQ(headless_rnd_draws(), 1);
+}
+
+// Target x, target y, duration, in that order: facing right the target
+// lies INT(-200 r) + x - 90, facing left INT(200 r) + x + 90; y + INT(300 r)
+// - 150; 20 + INT(25 r) steps. A target of exactly 0 becomes 1.
+TEST_F(EnemyShotCase, DriftDrawsItsTargetAndDuration) {
+    const struct {
+        double x;
+        std::int16_t facing;
+        float rx;
+        float tx;
+    } cases[] = {
+        {300.0, Facing::right, 0.5f, 110.0f},   // -100 + 300 - 90
+        {300.0, Facing::right, 0.001f, 209.0f}, // INT(-0.2) = -1
+        {300.0, Facing::left, 0.25f, 440.0f},   // 50 + 300 + 90
+        {90.0, Facing::right, 0.0f, 1.0f},      // 0 + 90 - 90 = 0 -> 1
+    };
+    for (const auto& c : cases) {
+        headless_script_rnd({c.rx, 0.5f, 0.5f});
+        Actor& s = shot(c.x, 300.0, c.facing, 12);
+        pass();
+        EXPECT_EQ(s.scratch1, c.tx) << c.x << " " << c.rx;
+        EXPECT_EQ(s.scratch2, 300.0f);
+        EXPECT_EQ(s.scratch3, 32.0f);
+    }
+    headless_script_rnd({0.5f, 0.9f, 0.999f});  // y: 270 + 150 - 150
+    Actor& s = shot(300.0, 150.0, Facing::right, 12);
+    pass();
+    EXPECT_EQ(s.scratch2, 270.0f);
+    EXPECT_EQ(s.scratch3, 44.0f);
+    EXPECT_EQ(s.x, 295.0);
+    EXPECT_EQ(s.y, 155.0);
+    EXPECT_EQ(headless_rnd_draws(), 15);
+}
+
+// Above top - 20 it goes, and five falling shots (variant 15, look 8,
+// facing right) appear at y = top - INT(200 r) and x = left + INT(930 r
+// + 20), the y drawn first in each.
+TEST_F(EnemyShotCase, RainRiserRainsFiveShotsAcrossTheView) {
+    view_at(1000.0f, 100.0f);
+    Actor& s = shot(1300.0, 79.0, Facing::left, 13, 40);
+    headless_script_rnd({0.5f, 0.0f, 0.999f, 0.999f, 0.0f, 0.5f, 0.25f, 0.25f, 0.1f, 0.9f});
+    pass();
+    EXPECT_EQ(s.kind, 0);
+    const struct {
+        double x, y;
+    } rain[] = {{1020.0, 0.0}, {1949.0, -99.0}, {1485.0, 100.0}, {1252.0, 50.0}, {1857.0, 80.0}};
+    std::size_t k = 0;
+    for (const Actor& a : characters) {
+        if (a.kind != ActorKind::shot) continue;
+        ASSERT_LT(k, 5u);
+        EXPECT_EQ(a.x, rain[k].x) << k;
+        EXPECT_EQ(a.y, rain[k].y) << k;
+        EXPECT_EQ(a.anim, 8);
+        EXPECT_EQ(a.variant, 15);
+        EXPECT_EQ(a.facing, Facing::right);
+        ++k;
+    }
+    EXPECT_EQ(k, 5u);
+    pass();  // the rain falls at 300 px/s
+    EXPECT_EQ(characters[2].vy, 300.0);
+    EXPECT_EQ(characters[2].vx, 0.0);
+}
+
 TEST_F(EnemyShotCase, RainRiserRisesUntilTwentyAboveTheView) {
     view_at(0.0f, 100.0f);
     Actor& s = shot(300.0, 80.0, Facing::left, 13);
@@ -310,6 +383,41 @@ TEST_F(EnemyShotCase, LobBurstsAfterItsDrawnStepsAndFliesOn) {
     EXPECT_EQ(s.frame, 2);
     EXPECT_EQ(s.vx, 300.0);
     EXPECT_EQ(s.vy, 550.0);
+}
+
+// Arc strength INT(20 r) + 10, forward INT(500 r) + 150 (a third of it
+// within 200 px of the player), burst after INT(100 r) + 40, in order.
+TEST_F(EnemyShotCase, LobDrawsItsThreeValuesInOrder) {
+    headless_script_rnd({0.5f, 0.5f, 0.5f, 0.25f, 0.3f, 0.0f});
+    Actor& far = shot(100.0, 300.0, Facing::right, 16);
+    pass();
+    EXPECT_EQ(far.scratch1, 20.0f);
+    EXPECT_EQ(far.scratch2, 400.0f);
+    EXPECT_EQ(far.scratch3, 90.0f);
+    Actor& near = shot(300.0, 300.0, Facing::right, 16, 11);
+    near.phase_timer = 5;  // the far shot draws nothing more
+    pass();
+    EXPECT_EQ(near.scratch1, 15.0f);
+    EXPECT_EQ(near.scratch2, 300.0f / 3.0f);
+    EXPECT_EQ(near.scratch3, 40.0f);
+    EXPECT_EQ(headless_rnd_draws(), 6);
+}
+
+// 17: INT(100 r) - 50, a draw of exactly 0 drawn again next step; 18:
+// INT(200 r) + 150.
+TEST_F(EnemyShotCase, FallingShotsDrawTheirForwardSpeed) {
+    headless_script_rnd({0.5f, 0.7f, 0.1f});
+    Actor& scatter = shot(300.0, 300.0, Facing::right, 17);
+    pass();
+    EXPECT_EQ(scatter.vx, 0.0);
+    EXPECT_EQ(scatter.vy, 300.0);
+    pass();
+    EXPECT_EQ(scatter.vx, 20.0);
+    scatter.kind = 0;
+    Actor& forward = shot(300.0, 300.0, Facing::left, 18);
+    pass();
+    EXPECT_EQ(forward.vx, -170.0);
+    EXPECT_EQ(headless_rnd_draws(), 3);
 }
 
 TEST_F(EnemyShotCase, FallingScatterAndForwardKeepTheirDrawnSpeed) {
