@@ -160,13 +160,13 @@ void add_stage_object_rows(std::vector<AnimRow>& rows) {
     Rows o{rows, set_stage_object};
     constexpr std::int16_t crumble = 17;
     const std::vector<Frame> still{{P::stand, 0.8}, {P::breathe, 0.8}};
-    // Look 2, a tower carrying a solid roof that a formation spawned 500
+    // Look 2, a tower carrying a one-way roof that a formation spawned 500
     // above its feet lands on; look 4, a floating ledge with a one-way top
     // for one spawned 200 above it.
     o.add(2, ready, still, End::loop, 0,
-          "c2 xa-80 ya-200 xb80 yb0 c81 xa-80 ya-204 xb80 yb-184 z1 0 z2 0 z3 0 z4 0 z5 0 z6 0");
+          "c2 xa-80 ya-200 xb80 yb0 c81 xa-80 ya-200 xb80 yb-180 z1 1 z2 0 z3 0 z4 0 z5 0 z6 1");
     o.add(4, floating, still, End::loop, 0,
-          "c2 xa-95 ya-120 xb95 yb0 c81 xa-95 ya-124 xb95 yb-110 z1 1 z2 0 z3 0 z4 0 z5 0 z6 1");
+          "c2 xa-95 ya-120 xb95 yb0 c81 xa-95 ya-120 xb95 yb-106 z1 1 z2 0 z3 0 z4 0 z5 0 z6 1");
     o.add(6, floating, still, End::loop, 0, "c2 xa-95 ya-120 xb95 yb0");
     o.add(9, ready, still, End::loop, 0, "c2 xa-95 ya-120 xb95 yb0");
     for (std::int16_t look_defeat : {3, 5, 7, 10}) {
