@@ -12,7 +12,9 @@
 //   player side again, then a frame of state 10 that removes it.
 //
 // A kind whose defeat and death ids are the same gets the death row only,
-// and its arm cannot be taken.
+// and its arm cannot be taken. Kinds whose behaviour asks other states of
+// their defeat (the stage boss, the waypoint attacker's third look) write
+// their own rows.
 #include <cstdint>
 #include <vector>
 
