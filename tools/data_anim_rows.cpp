@@ -11,7 +11,6 @@ using P = LookPose;
 
 constexpr std::int16_t set_player = 1;
 constexpr std::int16_t set_arm = 2;
-constexpr std::int16_t set_shot = 3;
 constexpr std::int16_t set_stage_object = 5;
 constexpr std::int16_t set_prop = 7;
 constexpr std::int16_t state_ready = 1;
@@ -124,37 +123,6 @@ void add_arm_rows(std::vector<AnimRow>& rows) {
     }
 }
 
-constexpr std::int16_t shot_centred = 9;  // the orb's middle on the 16 x 16 box
-
-// The offset that keeps a grown shot's middle where the natural size has
-// it: the drawer scales a part's offset from the actor's feet (3 pixels
-// below its position) together with the frame.
-std::int16_t shot_y_grown(double grow) {
-    const double half = look_of_sheet(sheet_of_set(set_shot))->frame_height / 2.0;
-    return static_cast<std::int16_t>(std::lround(half + (shot_centred - half) / (1.0 + grow)));
-}
-
-// The shot of arm id 1 (animation 8) spins forward in flight, its tip
-// showing which way; its impact (5, the impact animation of every plain
-// start animation) bursts, grows and fades out.
-void add_shot_rows(std::vector<AnimRow>& rows) {
-    std::vector<Frame> flight;
-    for (std::int16_t turn = 0; turn < 360; turn += 45) flight.push_back({P::stand, 0.04, 0, shot_centred, "", turn});
-    rows.push_back({set_shot, 8, 0, Rig::body, set_shot, flight, End::loop});
-
-    struct Step {
-        double grow;
-        std::int16_t alpha;
-    };
-    constexpr Step impact[] = {{0.25, 230}, {0.6, 170}, {1.0, 110}, {1.5, 50}};
-    std::vector<Frame> frames;
-    for (const Step& step : impact) {
-        const char* sound = frames.empty() ? "c4 xa4 ya3 xb0 yb0" : "";
-        frames.push_back({P::action, 0.03, 0, shot_y_grown(step.grow), sound, 0, step.grow, step.alpha});
-    }
-    rows.push_back({set_shot, 5, 0, Rig::body, set_shot, frames, End::despawn});
-}
-
 // A floating crate that carries a one-way lift up and down (30) and lets
 // go of it before it leaves (31). The crate's top is the lift's top.
 void add_lift_rows(std::vector<AnimRow>& rows) {
@@ -226,7 +194,7 @@ std::vector<AnimRow> anim_rows() {
     std::vector<AnimRow> rows;
     add_player_rows(rows);
     add_arm_rows(rows);
-    add_shot_rows(rows);
+    add_projectile_rows(rows);
     add_lift_rows(rows);
     add_scene_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then
