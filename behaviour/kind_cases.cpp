@@ -8,7 +8,7 @@ namespace {
 // per-actor values and its timer step.
 constexpr std::array<KindCase, 34> kind_cases{{
     nullptr,  // 0 free slot
-    nullptr,  // 1 player: player_case
+    player_case,  // 1 player: player_case
     arm_case,  // 2 arm: arm_case
     enemy_shot_case,  // 3 shot: enemy_shot_case
     grunt_case,  // 4 grunt: grunt_case

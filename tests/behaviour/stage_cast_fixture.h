@@ -29,6 +29,8 @@ protected:
         p.facing = facing;
         p.anim_hurt_front = 7;
         p.anim = 1;
+        p.hp = 3;  // alive: the player's own case does nothing
+        p.max_hp = 3;
         return p;
     }
 
