@@ -12,10 +12,12 @@
 #include "actors/actor.h"
 #include "actors/actor_helpers.h"
 #include "actors/animation.h"
+#include "actors/arms.h"
 #include "actors/block.h"
 #include "actors/frame_script.h"
 #include "actors/spawn_character.h"
 #include "behaviour/actor_behaviour.h"
+#include "behaviour/projectile_motion.h"
 #include "physics/active_lists.h"
 #include "physics/block_collision.h"
 #include "physics/motion.h"
@@ -122,6 +124,7 @@ protected:
             build_active_lists();
             prestep_actor_physics();
             if (behaviour) update_actor_behaviour();
+            update_projectiles();
             move_actors();
             animate_actors();
             collide_actors_with_blocks();
@@ -188,6 +191,32 @@ TEST_F(StageCastPlay, MidStageBossLeapsIntoAGroundFighter) {
     EXPECT_EQ(boss.layer, 1);
     EXPECT_LT(highest, 100.0 - 500.0);
     EXPECT_NEAR(boss.y, 700.0, 1.0);
+}
+
+// The boomerang arm (id 35) throws (36), goes on empty-handed (37) while
+// its boomerang flies linked to it, calls it back (38) and holds it again
+// (35) once it is caught.
+TEST_F(StageCastPlay, BoomerangArmThrowsAndCatchesItsBoomerang) {
+    Actor& arm = characters[2];
+    ASSERT_EQ(arm.kind, ActorKind::arm);
+    equip_arm(2.0f, 35.0f);
+    steps(2);
+    EXPECT_EQ(arm.anim, 35);
+    set_actor_anim(arm, static_cast<float>(arm.anim_attack1));
+    ASSERT_EQ(arm.anim, 36);
+    steps(30);
+    EXPECT_EQ(arm.anim, 37);
+    EXPECT_EQ(arm.anim_attack1, 38);
+    const auto shot = static_cast<std::size_t>(arm.scratch1);
+    ASSERT_NE(shot, 0u);
+    EXPECT_EQ(projectiles[shot].anim, 21);
+    EXPECT_EQ(projectiles[shot].scratch1, 2.0f);
+    set_actor_anim(arm, static_cast<float>(arm.anim_attack1));
+    int steps_taken = 0;
+    while (arm.anim != 35 && ++steps_taken < 500) steps(1);
+    EXPECT_EQ(arm.anim, 35);
+    EXPECT_EQ(projectiles[shot].kind, ActorKind::free);
+    EXPECT_EQ(arm.anim_attack1, 36);
 }
 
 }  // namespace
