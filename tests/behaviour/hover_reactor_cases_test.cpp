@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "actors/spawn_character.h"
 #include "behaviour/stage_cast_fixture.h"
 
 namespace {
@@ -216,6 +217,22 @@ TEST_F(PositionReactorCase, ReactsOnlyWhenIdleAndItsTimerAllows) {
     r.anim = 2;
     pass();
     EXPECT_EQ(r.anim, 3);
+}
+
+// The layer comes from the per-kind table by scene (layer 0 in stage 1,
+// else 1), not from the spawn parameter.
+TEST_F(PositionReactorCase, LayerFollowsTheSceneNotTheParameter) {
+    const struct {
+        float scene, param;
+        std::int16_t layer;
+    } cases[] = {{1.0f, 1.0f, 0}, {1.0f, 2.0f, 0}, {0.0f, 1.0f, 1}, {0.0f, 2.0f, 1}};
+    for (const auto& c : cases) {
+        scene_state.scene_id = c.scene;
+        spawn_character(ActorKind::position_reactor, 300.0f, 400.0f, Facing::left, 1.0f, c.param);
+        Actor& r = characters[static_cast<std::size_t>(last_spawned)];
+        EXPECT_EQ(r.layer, c.layer) << c.scene << " " << c.param;
+        r.kind = 0;
+    }
 }
 
 TEST_F(PositionReactorCase, OtherVariantsDoNothing) {
