@@ -49,3 +49,7 @@ struct AnimRow {
 };
 
 std::vector<AnimRow> anim_rows();
+
+// Sets 11-18 and 21: dodgers, sine flyers, swoopers, standing, closing
+// and combo attackers, pacers, waking walkers, evaders.
+void add_fighter_rows(std::vector<AnimRow>& rows);
