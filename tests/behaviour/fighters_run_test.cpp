@@ -225,6 +225,30 @@ TEST_F(FighterRun, Evaders) {
     });
 }
 
+using FighterData = StartedGame;
+
+// Every animation the fighters' cases start, directly or through their
+// commands, and the defeats and deaths of their looks (set: animations).
+TEST_F(FighterData, EveryAnimationTheirCasesStartExists) {
+    const struct {
+        std::int64_t set;
+        std::vector<std::int64_t> anims;
+    } wanted[] = {
+        {11, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {12, {1, 2, 3, 4}},
+        {13, {1, 2, 3, 4, 5, 6}},
+        {14, {2, 3, 4, 5, 6, 7}},
+        {15, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13}},
+        {16, {1, 2, 3, 4}},
+        {17, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {18, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {21, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& w : wanted) {
+        for (std::int64_t anim : w.anims) EXPECT_FALSE(anim_script(w.set, anim, 1).empty()) << w.set << "/" << anim;
+    }
+}
+
 // The pacer's script on the stand-in data: it links the stage object of
 // animation 9, fidgets and walks off as the object is damaged, waits at x
 // 7900 and runs off when the waking walker it linked falls.
