@@ -8,7 +8,7 @@ namespace {
 // per-actor values and its timer step.
 constexpr std::array<KindCase, 34> kind_cases{{
     nullptr,  // 0 free slot
-    nullptr,  // 1 player: player_case
+    player_case,  // 1 player: player_case
     nullptr,  // 2 arm: arm_case
     nullptr,  // 3 shot: enemy_shot_case
     nullptr,  // 4 grunt: grunt_case

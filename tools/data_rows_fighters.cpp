@@ -7,12 +7,13 @@
 //
 // Conventions: ground fighters idle and walk in state 1 and attack in state
 // 2, so a turn-and-attack command never restarts a running attack; flyers
-// hover in state 4 and attack in state 6 (no gravity either way). A defeat
-// enters state 8 and holds (the physics starts the death after 2 s, and the
-// arm can be taken meanwhile); a death is state 9 and ends in a despawn.
+// hover in state 4 and attack in state 6 (no gravity either way). Defeats
+// and deaths are the common enemy ones (data_defeat_rows.h) but for the
+// swooper's flapping look and the pacer, which write their own.
 #include <vector>
 
 #include "tools/data_anim_rows.h"
+#include "tools/data_defeat_rows.h"
 #include "tools/data_looks.h"
 
 namespace {
@@ -51,10 +52,7 @@ struct SetRows {
                           {P::stand, 0.2}},
             End::link, back_to);
     }
-    void defeat(std::int16_t anim) const { add(anim, state_knocked_down, {{P::hurt, 0.5}}, End::hold); }
-    void death(std::int16_t anim, double seconds = 0.25) const {
-        add(anim, state_immune, {{P::hurt, seconds}, {P::air, seconds}, {P::hurt, seconds}}, End::despawn);
-    }
+    void defeat_and_death(std::int16_t defeat, std::int16_t death) const { add_defeat_rows(rows, set, defeat, death); }
 };
 
 // Dodger: the base look (idle 1, attack 2) and the walking look (idle 5,
@@ -64,27 +62,25 @@ void add_dodger(std::vector<AnimRow>& rows) {
     const SetRows s{rows, 11, "c2 xa-36 ya-76 xb36 yb0"};
     s.idle(1);
     s.attack(2, 1, "c1 xa250 ya0 xb0 yb0 c3 xa0 ya-60 xb60 yb-10");
-    s.defeat(3);
-    s.death(4);
+    s.defeat_and_death(3, 4);
     s.idle(5);
     s.attack(6, 5, "c3 xa0 ya-40 xb70 yb0");                              // low swipe
     s.attack(7, 5, "c1 xa200 ya40 xb0 yb0 c3 xa-20 ya-30 xb60 yb20");     // dive onto a lower player
     s.attack(8, 5, "c1 xa300 ya0 xb0 yb0 c3 xa0 ya-70 xb60 yb-10");       // charge at the same height
     s.walk(9, "c1 xa120 ya0 xb0 yb0", End::link, 5);
-    s.defeat(10);
-    s.death(11);
+    s.defeat_and_death(10, 11);
     s.add(12, state_busy, {{P::air, 0.12, 0, 0, "c1 xa-250 ya-120 xb0 yb0"}, {P::air, 0.2}, {P::stand, 0.1}},
           End::link, 5);
 }
 
 // Sine flyer: hovers, and from its station sends a beam straight down.
+// Beaten, it falls through the floors; lying that long, it is far below
+// the view when its death starts, and bursts at once.
 void add_sine_flyer(std::vector<AnimRow>& rows) {
     const SetRows s{rows, 12, "c2 xa-65 ya-95 xb65 yb0"};
     s.idle(1, state_floating);
     s.attack(2, 1, "c3 xa-15 ya-10 xb15 yb320", state_floating_busy);
-    s.defeat(3);
-    // Falls on until the flyer bursts below the view.
-    s.death(4, 0.8);
+    s.defeat_and_death(3, 4);
 }
 
 // Swooper: the flapping look (idle 1, peck 2) and the zone guard's look
@@ -104,7 +100,7 @@ void add_swooper(std::vector<AnimRow>& rows) {
         sweep.push_back({striking ? P::action : P::breathe, 0.08, 0, 0, striking ? "c3 xa-60 ya-30 xb60 yb20" : ""});
     }
     s.add(5, state_floating_busy, sweep, End::link, 4);
-    s.death(6);
+    s.defeat_and_death(6, 6);
 }
 
 // Standing attacker: a short thrust (3), a long thrust (4), a sweep round
@@ -115,8 +111,7 @@ void add_standing_attacker(std::vector<AnimRow>& rows) {
     s.attack(3, 2, "c3 xa10 ya-70 xb90 yb-40");
     s.attack(4, 2, "c3 xa10 ya-70 xb240 yb-50");
     s.attack(5, 2, "c3 xa-100 ya-40 xb100 yb0");
-    s.defeat(6);
-    s.death(7);
+    s.defeat_and_death(6, 7);
 }
 
 // Closing attacker: rises from below the floor (1) into its standing look
@@ -130,10 +125,8 @@ void add_closing_attacker(std::vector<AnimRow>& rows) {
           4);
     s.idle(4);
     s.walk(5, "c1 xa140 ya0 xb0 yb0", End::loop);
-    s.defeat(7);
-    s.death(8);
-    s.defeat(9);
-    s.death(10);
+    s.defeat_and_death(7, 8);
+    s.defeat_and_death(9, 10);
     s.attack(11, 2, "c3 xa10 ya-90 xb220 yb-60");
     s.attack(13, 4, "c1 xa120 ya0 xb0 yb0 c3 xa0 ya-120 xb90 yb0");
 }
@@ -162,12 +155,12 @@ void add_waking_walker(std::vector<AnimRow>& rows) {
     s.walk(4, "c1 xa120 ya0 xb0 yb0", End::link, 3);
     s.attack(5, 3, "c3 xa10 ya-100 xb100 yb-30");
     s.attack(6, 3, "c1 xa350 ya0 xb0 yb0 c3 xa10 ya-100 xb80 yb-30");
-    s.death(7);
+    s.defeat_and_death(7, 7);
     s.add(8, state_ready, {{P::hurt, 0.8}, {P::breathe, 0.8}}, End::loop);
     s.add(9, state_busy, {{P::hurt, 0.2}, {P::breathe, 0.2}, {P::stand, 0.2}}, End::link, 10);
     s.idle(10);
     s.attack(11, 10, "c3 xa-40 ya-140 xb120 yb0");
-    s.death(12);
+    s.defeat_and_death(12, 12);
 }
 
 // Combo attacker: its commands do not turn it, so its strikes reach both
@@ -177,12 +170,10 @@ void add_combo_attacker(std::vector<AnimRow>& rows) {
     s.idle(1);
     s.attack(2, 1, "c3 xa-90 ya-140 xb90 yb-80");
     s.attack(3, 1, "c3 xa-90 ya-60 xb90 yb0");
-    s.defeat(4);
-    s.death(5);
+    s.defeat_and_death(4, 5);
     s.idle(6);
     s.attack(7, 6, "c1 xa200 ya0 xb0 yb0 c3 xa0 ya-110 xb110 yb-40");
-    s.defeat(8);
-    s.death(9);
+    s.defeat_and_death(8, 9);
 }
 
 // Evader: walks (2) until its behaviour stops it, opens with a spin (3),
@@ -199,8 +190,7 @@ void add_evader(std::vector<AnimRow>& rows) {
           End::link, 1);
     s.add(7, state_busy, {{P::air, 0.1, 0, 0, "c1 xa-220 ya-100 xb0 yb0"}, {P::air, 0.2}, {P::stand, 0.1}},
           End::link, 1);
-    s.defeat(8);
-    s.death(9);
+    s.defeat_and_death(8, 9);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The fighters on the stand-in data, run through whole logic steps in a
-// plain arena: a long floor, the player idle and out of harm's way firing a
-// shot now and then. Every kind shows what its behaviour is for, ends when
+// plain arena: a long floor, the player idle and out of harm's way, for
+// the dodging kinds firing a harmless shot now and then. Every kind shows what its behaviour is for, ends when
 // defeated, and in thousands of steps no error is raised, no position or
 // speed stops being finite and no animation or frame leaves its table.
 #include <gtest/gtest.h>
@@ -70,8 +70,9 @@ protected:
     }
 
     // One logic step of a frame 0.016 s after the last. The player cannot
-    // be hurt; every 60 steps it fires a shot to the right, which flies
-    // 8 px a step (also before the projectile motion would move it).
+    // be hurt. While shooting, every 60 steps it fires a shot to the right
+    // that deals no damage (power 0) and is moved 8 px a step before the
+    // behaviour looks at it (the projectile motion moves it on as well).
     void logic_step() {
         ++steps_;
         characters[1].invulnerable_steps = 1000;
@@ -81,10 +82,7 @@ protected:
             shot.x = shot.x + 8;
             if (shot.x > characters[1].x + 1500) shot.kind = 0;
         }
-        if (steps_ % 60 == 0) {
-            spawn_projectile(ActorKind::shot, static_cast<float>(characters[1].x) + 40,
-                             static_cast<float>(characters[1].y) - 40, Facing::right, 8, 1, 1);
-        }
+        if (shooting_ && steps_ % 60 == 0) fire();
         headless_advance_ms(16);
         game_clock = game_clock + 0.016;
         frame_period = 0.016;
@@ -145,7 +143,8 @@ protected:
                          std::to_string(static_cast<int>(fighters[k].anim)) + " variant " +
                          std::to_string(static_cast<int>(fighters[k].param)));
             for (std::int16_t anim : fighters[k].must_show) {
-                EXPECT_TRUE(seen_[k].count(anim) != 0) << "never showed animation " << anim;
+                EXPECT_TRUE(seen_[k].count(anim) != 0) << "never showed animation " << anim << ", only "
+                                                    << testing::PrintToString(seen_[k]);
             }
             if (fighters[k].defeat) {
                 EXPECT_EQ(characters[static_cast<std::size_t>(slots[k])].kind, 0) << "still there after its defeat";
@@ -154,6 +153,18 @@ protected:
         for (const HeadlessErrorBox& box : headless_error_boxes()) ADD_FAILURE() << box.title << ": " << box.text;
     }
 
+    // Into the first free slot, as spawn_projectile takes it.
+    static void fire() {
+        for (std::size_t slot = 1; slot <= 99; ++slot) {
+            if (projectiles[slot].kind != 0) continue;
+            spawn_projectile(ActorKind::shot, static_cast<float>(characters[1].x) + 40,
+                             static_cast<float>(characters[1].y) - 40, Facing::right, 8, 1, 1);
+            projectiles[slot].power = 0;
+            return;
+        }
+    }
+
+    bool shooting_ = false;
     int steps_ = 0;
     std::vector<std::set<std::int16_t>> seen_;
 };
@@ -163,6 +174,7 @@ constexpr float right = Facing::right;
 
 // The walking look dodges the shots and charges at the player's height.
 TEST_F(FighterRun, Dodgers) {
+    shooting_ = true;
     run_fighters({
         {ActorKind::dodger, 1250, floor_y, left, 1, 1, {2}},
         {ActorKind::dodger, 1300, floor_y, left, 5, 2, {8, 12}},
@@ -219,6 +231,7 @@ TEST_F(FighterRun, ComboAttackers) {
 }
 
 TEST_F(FighterRun, Evaders) {
+    shooting_ = true;
     run_fighters({
         {ActorKind::evader, 1200, floor_y - 50, left, 1, 1, {2, 3, 4}},
         {ActorKind::evader, 2500, floor_y - 50, left, 1, 2, {1}},
