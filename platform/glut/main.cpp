@@ -50,6 +50,7 @@ int main(int, char** argv) {
     // Other threads (the game's own X connection in tests, input devices)
     // may use Xlib too.
     XInitThreads();
+    if (!game_can_start()) return 1;
     Display* held = hold_display();
     if (held == nullptr) {
         std::fputs("DEZUZI RAR needs a graphical display: no X display found (is DISPLAY set?)\n", stderr);
