@@ -93,14 +93,26 @@ int file_open_error(int err, std::string_view name, bool creating) {
 
 int file_write_error(int err) { return err == ENOSPC || err == EDQUOT ? rt_err_disk_full : rt_err_device_io; }
 
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+std::string file_subject(std::int32_t file) {
+    const std::string number = "file number " + std::to_string(file);
+    if (!valid_number(file)) return number;
+    const OpenFile& f = files[static_cast<std::size_t>(file)];
+    if (f.open) return quoted(f.name) + " (" + number + ")";
+    if (f.open_failed) return number + ", which did not open " + quoted(f.name);
+    if (!f.name.empty()) return number + ", which closed " + quoted(f.name);
+    return number + ", never opened";
+}
+
 OpenFile* file_checked(std::int32_t file, RtOpenMode mode, rt_where where) {
     if (!valid_number(file) || !files[static_cast<std::size_t>(file)].open) {
-        rt_error(rt_err_bad_file_name_or_number, where);
+        rt_error_naming(rt_err_bad_file_name_or_number, file_subject(file), where);
         return nullptr;
     }
     OpenFile& f = files[static_cast<std::size_t>(file)];
     if (f.mode != mode) {
-        rt_error(rt_err_bad_file_mode, where);
+        rt_error_naming(rt_err_bad_file_mode, file_subject(file), where);
         return nullptr;
     }
     return &f;
@@ -108,21 +120,24 @@ OpenFile* file_checked(std::int32_t file, RtOpenMode mode, rt_where where) {
 
 void rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where) {
     if (!valid_number(file) || !valid_mode(mode)) {
-        rt_error(rt_err_bad_file_name_or_number, where);
+        rt_error_naming(rt_err_bad_file_name_or_number, quoted(name) + " as " + file_subject(file), where);
         return;
     }
     OpenFile& f = files[static_cast<std::size_t>(file)];
     if (f.open) {
-        rt_error(rt_err_file_already_open, where);
+        rt_error_naming(rt_err_file_already_open, quoted(name) + " as " + file_subject(file), where);
         return;
     }
     const std::string path(name);
+    f = OpenFile{};
+    f.name = path;
+    f.open_failed = true;
     const int fd = open_fd(path, mode);
     if (fd < 0) {
-        rt_error(file_open_error(errno, name, mode != RtOpenMode::input), where);
+        const int err = errno;
+        rt_error_naming(file_open_error(err, name, mode != RtOpenMode::input), quoted(name), where);
         return;
     }
-    f = OpenFile{};
     f.mode = mode;
     if (mode == RtOpenMode::input) {
         const bool ok = read_whole(fd, f.text);
@@ -130,7 +145,7 @@ void rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where
         ::close(fd);
         if (!ok) {
             f.text = {};
-            rt_error(file_open_error(err, name, false), where);
+            rt_error_naming(file_open_error(err, name, false), quoted(name), where);
             return;
         }
         // Byte 26 marks the end of a text file.
@@ -144,6 +159,7 @@ void rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where
     } else {
         f.fd = fd;
     }
+    f.open_failed = false;
     f.open = true;
 }
 
@@ -154,15 +170,19 @@ bool rt_close(std::int32_t file, rt_where where) {
     bool ok = !f.write_failed;
     if (f.fd >= 0) {
         if (f.mode == RtOpenMode::output && ::fsync(f.fd) != 0 && errno != EINVAL) {
-            if (ok) rt_error(file_write_error(errno), where);
+            const int err = errno;
+            if (ok) rt_error_naming(file_write_error(err), file_subject(file), where);
             ok = false;
         }
         if (::close(f.fd) != 0 && f.mode == RtOpenMode::output) {
-            if (ok) rt_error(file_write_error(errno), where);
+            const int err = errno;
+            if (ok) rt_error_naming(file_write_error(err), file_subject(file), where);
             ok = false;
         }
     }
+    std::string name = std::move(f.name);
     f = OpenFile{};
+    f.name = std::move(name);
     return ok;
 }
 
