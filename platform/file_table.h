@@ -27,7 +27,7 @@ struct OpenFile {
 // why the number is not open when it is not.
 std::string file_subject(std::int32_t file);
 // A file name as reports show it.
-std::string quoted(std::string_view name);
+std::string quoted_name(std::string_view name);
 
 // The open file of a number in the given mode; reports 52 (no such open
 // file) or 54 (another mode) at `where`, naming the file, and answers

@@ -12,6 +12,7 @@
 
 #include "backend.h"
 #include "rt_program.h"
+#include "rt_sound.h"
 #include "service_thread.h"
 #include "window.h"
 
@@ -51,6 +52,7 @@ int main(int, char** argv) {
     // may use Xlib too.
     XInitThreads();
     if (!game_can_start()) return 1;
+    rt_sound_route_library_messages();  // it may set the environment: no other thread yet
     Display* held = hold_display();
     if (held == nullptr) {
         std::fputs("DEZUZI RAR needs a graphical display: no X display found (is DISPLAY set?)\n", stderr);
