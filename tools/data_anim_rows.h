@@ -49,3 +49,7 @@ struct AnimRow {
 };
 
 std::vector<AnimRow> anim_rows();
+
+// The player's projectiles (set 3) and the shots the arms fire (their
+// attack animations of set 2, which add_projectile_rows expects to find).
+void add_projectile_rows(std::vector<AnimRow>& rows);

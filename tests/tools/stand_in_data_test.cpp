@@ -207,10 +207,11 @@ std::int16_t hand_over(std::int64_t set, std::int64_t anim) {
 }
 
 // Walking and attacking start again only from the idle animation, so every
-// attack and every hit the player takes hands back to it; a shot flies on
-// in its loop until it hits.
+// attack and every hit the player takes hands back to it; while hit (state
+// 2) the player does not walk. A shot flies on in its loop until it hits.
 TEST_F(StandInData, AttacksAndHitsHandBackToIdleAndTheShotFliesOn) {
     for (std::int64_t anim : {5, 6, 7, 8}) EXPECT_EQ(hand_over(1, anim), 1) << "1/" << anim;
+    for (std::int64_t anim : {7, 8}) EXPECT_EQ(frame_script(anim_script(1, anim, 1)).header.s, 2.0) << "1/" << anim;
     EXPECT_EQ(hand_over(3, 8), 8);
 }
 
