@@ -81,6 +81,8 @@ constexpr std::int16_t arm_ids[arm_type_count] = {1,  3,  5,  7,  9,  11, 13, 15
                                                   29, 31, 33, 35, 39, 41, 43, 45, 48, 50, 52, 54};
 constexpr std::int16_t boomerang_arm = 35;    // its throw leaves it empty-handed (37, attack 38)
 constexpr std::int16_t alternating_arm = 45;  // its attacks alternate between 46 and 47
+// Arms whose attacks run on their own frames (add_stage_cast_rows).
+bool attack_written_elsewhere(std::int16_t id) { return id == 11 || id == 19 || id == 54; }
 
 constexpr const char* arm_hit = "c3 xa5 ya-18 xb55 yb18";
 // Arm id 1 fires a shot 40 px ahead and 12 px up, with a sound unless it
@@ -114,7 +116,7 @@ void add_arm_rows(std::vector<AnimRow>& rows) {
         // The arm behaviour makes 37 the boomerang arm's rest after a throw
         // and returns it to 35 from there, so the throw ends in 37.
         const std::int16_t back_to = id == boomerang_arm ? std::int16_t{37} : id;
-        rows.push_back(arm_attack(attack, type, back_to, id == 1 ? arm_shot : arm_hit));
+        if (!attack_written_elsewhere(id)) rows.push_back(arm_attack(attack, type, back_to, id == 1 ? arm_shot : arm_hit));
         if (id == boomerang_arm) {
             rows.push_back(arm_rest(37, type));
             rows.push_back(arm_attack(38, type, 37, arm_hit));
@@ -197,6 +199,7 @@ std::vector<AnimRow> anim_rows() {
     add_projectile_rows(rows);
     add_lift_rows(rows);
     add_scene_rows(rows);
+    add_stage_cast_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then
     // breathes behind the menu.
     rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure, title_rise(), End::hold});

@@ -218,8 +218,11 @@ TEST_F(StandInData, AttacksAndHitsHandBackToIdleAndTheShotFliesOn) {
 // Every attack of every arm hits with a box ahead of the arm in its first
 // frame, and hands back to the arm's rest animation (the empty hand of the
 // boomerang arm, 37, for arm 35), where the next press can start it again.
+// Arms 11, 19 and 54 attack on frames of their own, which the arm
+// behaviour reads (their own tests).
 TEST_F(StandInData, EveryArmAttackHitsThenRests) {
     for (std::int64_t id : arm_ids) {
+        if (id == 11 || id == 19 || id == 54) continue;
         const std::int64_t attack = id + 1;
         bool ahead = false;
         for (const FrameScriptCommand& c : frame_script(anim_script(2, attack, 1)).commands)
