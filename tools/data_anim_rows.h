@@ -49,3 +49,6 @@ struct AnimRow {
 };
 
 std::vector<AnimRow> anim_rows();
+
+// The menu scenes' own rows (data_rows_menus.cpp).
+void add_menus_rows(std::vector<AnimRow>& rows);
