@@ -28,5 +28,7 @@ void run_title_menu();
 void run_arms_menu();
 // stage_1_script.cpp (its steps in stage_1_*.cpp)
 void run_stage_1();
-// Still to come, each in its own file: room, gallery, game-over panels and
-// stage clear.
+// Still to come, each in its own file, with their table entries empty
+// until then: run_room_scene (room_scene.cpp), run_gallery (gallery.cpp),
+// run_game_over_panels (game_over_panels.cpp), run_stage_clear
+// (stage_clear.cpp).
