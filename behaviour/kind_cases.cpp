@@ -8,16 +8,16 @@ namespace {
 // per-actor values and its timer step.
 constexpr std::array<KindCase, 34> kind_cases{{
     nullptr,  // 0 free slot
-    nullptr,  // 1 player: player_case
-    nullptr,  // 2 arm: arm_case
-    nullptr,  // 3 shot: enemy_shot_case
-    nullptr,  // 4 grunt: grunt_case
-    nullptr,  // 5 stage_object: stage_object_case
-    nullptr,  // 6 stage_boss: stage_boss_case
-    nullptr,  // 7 prop: prop_case
-    nullptr,  // 8 hover_attacker: hover_attacker_case
-    nullptr,  // 9 position_reactor: position_reactor_case
-    nullptr,  // 10 scene_panel: scene_panel_case
+    player_case,  // 1 player: player_case
+    arm_case,  // 2 arm: arm_case
+    enemy_shot_case,  // 3 shot: enemy_shot_case
+    grunt_case,  // 4 grunt: grunt_case
+    stage_object_case,  // 5 stage_object: stage_object_case
+    stage_boss_case,  // 6 stage_boss: stage_boss_case
+    prop_case,  // 7 prop: prop_case
+    hover_attacker_case,  // 8 hover_attacker: hover_attacker_case
+    position_reactor_case,  // 9 position_reactor: position_reactor_case
+    scene_panel_case,  // 10 scene_panel: scene_panel_case
     nullptr,  // 11 dodger: dodger_case
     nullptr,  // 12 sine_flyer: sine_flyer_case
     nullptr,  // 13 swooper: swooper_case
@@ -35,8 +35,8 @@ constexpr std::array<KindCase, 34> kind_cases{{
     nullptr,  // 25 block_patroller: block_patroller_case
     nullptr,  // 26 block_patroller_heavy: block_patroller_case
     nullptr,  // 27 band_attacker: band_attacker_case
-    nullptr,  // 28 panel_overlay: panel_overlay_case
-    nullptr,  // 29 banner: banner_case
+    panel_overlay_case,  // 28 panel_overlay: panel_overlay_case
+    banner_case,  // 29 banner: banner_case
     nullptr,  // 30 unused
     nullptr,  // 31 unused
     nullptr,  // 32 unused
