@@ -8,7 +8,6 @@
 
 #include "actors/actor.h"
 #include "actors/block.h"
-#include "behaviour/kind_cases.h"
 #include "driver/game_driver.h"
 #include "headless.h"
 #include "platform/rt_number.h"
@@ -21,14 +20,6 @@ namespace {
 constexpr const char* veteran_settings = "20,\"+1+2+\",0\r\n";
 
 constexpr int settle = 30;  // frames between two key presses of a menu
-
-bool stage_cast_has_animations() {
-    for (std::int64_t kind : {ActorKind::grunt, ActorKind::stage_boss, ActorKind::hover_attacker,
-                              ActorKind::position_reactor}) {
-        if (anim_script(kind, 1, 1).empty()) return false;
-    }
-    return true;
-}
 
 bool paused_at_least(const GameDriver& game, std::int64_t from_frame, std::int32_t ms) {
     for (const DriverPause& p : game.pauses())
@@ -87,10 +78,7 @@ TEST(WholeRun, TitleArmsMenuAndStageOneToTheFirstTrigger) {
     EXPECT_GE(characters[1].x, 2700.0 - 60);
     EXPECT_LE(characters[1].x, 2800.0);  // the opening's confinement
     EXPECT_EQ(game.scene_trail(), (std::vector<float>{-1.0f, 0.0f, 1.0f}));
-    // Without their animations the cast's frames run out of the table.
-    if (stage_cast_has_animations()) {
-        EXPECT_TRUE(headless_error_boxes().empty());
-    }
+    EXPECT_TRUE(headless_error_boxes().empty());
 }
 
 // Scripted play: run right attacking with the two arms in turn; in the
@@ -147,13 +135,6 @@ private:
 };
 
 TEST(WholeRun, BothBossesBeatenReachTheStageClear) {
-    for (std::int16_t kind : {ActorKind::player, ActorKind::arm, ActorKind::grunt, ActorKind::stage_object,
-                              ActorKind::stage_boss, ActorKind::hover_attacker, ActorKind::position_reactor,
-                              ActorKind::shot}) {
-        if (kind_case(kind) == nullptr) {
-            GTEST_SKIP() << "the stage-1 cast's behaviour is not built yet (no case for kind " << kind << ")";
-        }
-    }
     GameDriver game(veteran_settings);
     play_into_stage_1(game);
     if (HasFatalFailure()) return;
