@@ -59,5 +59,9 @@ void add_stage_cast_rows(std::vector<AnimRow>& rows);
 // attack animations of set 2, which add_projectile_rows expects to find).
 void add_projectile_rows(std::vector<AnimRow>& rows);
 
+// Sets 11-18 and 21: dodgers, sine flyers, swoopers, standing, closing
+// and combo attackers, pacers, waking walkers, evaders.
+void add_fighter_rows(std::vector<AnimRow>& rows);
+
 // The menu scenes' own rows (data_rows_menus.cpp).
 void add_menus_rows(std::vector<AnimRow>& rows);
