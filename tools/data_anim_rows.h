@@ -62,3 +62,6 @@ void add_projectile_rows(std::vector<AnimRow>& rows);
 // Sets 11-18 and 21: dodgers, sine flyers, swoopers, standing, closing
 // and combo attackers, pacers, waking walkers, evaders.
 void add_fighter_rows(std::vector<AnimRow>& rows);
+
+// The menu scenes' own rows (data_rows_menus.cpp).
+void add_menus_rows(std::vector<AnimRow>& rows);

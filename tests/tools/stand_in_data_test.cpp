@@ -155,7 +155,7 @@ TEST_F(StandInData, EveryAnimationTheGameStartsExists) {
         {2, {37, 38, 47}},  // the boomerang arm's empty hand, the second of two alternating attacks
         {3, {5, 8}},
         {5, {1, 30, 31}},
-        {7, {7, 10, 11, 16, 19, 22, 25, 30}},
+        {7, {7, 8, 9, 10, 11, 16, 19, 22, 25, 30}},  // 8, 9: the arms-menu cursor hops
         {28, {1}},
         {29, {1}},
     };
