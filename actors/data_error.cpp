@@ -1,10 +1,10 @@
 #include "actors/data_error.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/rt_log.h"
 #include "shell/assets.h"
 
 namespace {
@@ -30,10 +30,9 @@ void report_frame_data_error(std::int16_t set, std::int16_t anim, std::int16_t f
     const std::array<std::int16_t, 3> cell{set, anim, frame};
     if (already_reported(cell, what)) return;
     reported.push_back({cell, std::string(what)});
-    std::fprintf(stderr, "DEZUZI RAR: data error in %.*s, sprite set %d, animation %d, frame %d: %.*s\n",
-                 static_cast<int>(anim_file.size()), anim_file.data(), set, anim, frame,
-                 static_cast<int>(what.size()), what.data());
-    std::fflush(stderr);
+    rt_log_notice("data error in " + std::string(anim_file) + ", sprite set " + std::to_string(set) +
+                  ", animation " + std::to_string(anim) + ", frame " + std::to_string(frame) + ": " +
+                  std::string(what));
 }
 
 std::size_t frame_data_error_count() { return reported.size(); }

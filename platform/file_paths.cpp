@@ -1,4 +1,5 @@
 // Whole-file operations on names: existence, atomic replace, removal.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,11 +16,30 @@ std::int32_t rt_file_exists(std::string_view name) {
     return S_ISDIR(info.st_mode) ? 0 : -1;
 }
 
+namespace {
+
+// The new entry is only in the folder's own data until that reaches the
+// disk. A folder that cannot be synced (some file systems refuse) keeps
+// the rename anyway.
+void sync_folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 bool rt_file_rename(std::string_view from, std::string_view to, rt_where where) {
     const std::string source(from);
     const std::string target(to);
     // rename(2) swaps the directory entry in one step.
-    if (std::rename(source.c_str(), target.c_str()) == 0) return true;
+    if (std::rename(source.c_str(), target.c_str()) == 0) {
+        sync_folder_of(target);
+        return true;
+    }
     const int err = errno;
     rt_error_naming(file_open_error(err, from, false), quoted_name(from) + " to " + quoted_name(to), where);
     return false;

@@ -129,20 +129,63 @@ OpenFile* file_checked(std::int32_t file, RtOpenMode mode, rt_where where) {
     return &f;
 }
 
-bool rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where) {
-    if (!valid_number(file) || !valid_mode(mode)) {
+namespace {
+
+// The record of a number about to open `name`, emptied and marked as not
+// opened yet; nullptr (reported) when the number is bad or already open.
+OpenFile* number_to_open(std::string_view name, std::int32_t file, bool mode_valid, rt_where where) {
+    if (!valid_number(file) || !mode_valid) {
         rt_error_naming(rt_err_bad_file_name_or_number, quoted_name(name) + " as " + file_subject(file), where);
-        return false;
+        return nullptr;
     }
     OpenFile& f = files[static_cast<std::size_t>(file)];
     if (f.open) {
         rt_error_naming(rt_err_file_already_open, quoted_name(name) + " as " + file_subject(file), where);
+        return nullptr;
+    }
+    f = OpenFile{};
+    f.name = std::string(name);
+    f.open_failed = true;
+    return &f;
+}
+
+// A name left by an earlier process of the same number, stopped in the
+// middle of a save, is free to take: no running process can own it.
+int create_exclusive(const std::string& path) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0644);
+    return fd;
+}
+
+}  // namespace
+
+std::string rt_file_temp_name(std::string_view target) {
+    return std::string(target) + "." + std::to_string(::getpid()) + ".new";
+}
+
+bool rt_open_temp(std::string_view target, std::int32_t file, std::string& temp_name, rt_where where) {
+    temp_name = rt_file_temp_name(target);
+    OpenFile* f = number_to_open(temp_name, file, true, where);
+    if (f == nullptr) return false;
+    const int fd = create_exclusive(temp_name);
+    if (fd < 0) {
+        const int err = errno;
+        rt_error_naming(file_open_error(err, target, true), opened_subject(target), where);
         return false;
     }
+    f->mode = RtOpenMode::output;
+    f->fd = fd;
+    f->open_failed = false;
+    f->open = true;
+    return true;
+}
+
+bool rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where) {
+    OpenFile* opening = number_to_open(name, file, valid_mode(mode), where);
+    if (opening == nullptr) return false;
+    OpenFile& f = *opening;
     const std::string path(name);
-    f = OpenFile{};
-    f.name = path;
-    f.open_failed = true;
     const int fd = open_fd(path, mode);
     if (fd < 0) {
         const int err = errno;

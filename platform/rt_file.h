@@ -46,6 +46,17 @@ constexpr std::int32_t rt_file_last = 255;
 // True when the file opened (a failure is reported).
 bool rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where = rt_where::current());
 
+// Opens a new output file beside `target` for replacing it (written whole,
+// then renamed over it): named rt_file_temp_name(target), which no other
+// running process uses, and created only if no file holds the name
+// (one left by an earlier process of the same number is removed first).
+// Two games saving in one folder at once so never share a file. True when
+// it opened; a failure is reported naming `target`.
+bool rt_open_temp(std::string_view target, std::int32_t file, std::string& temp_name,
+                  rt_where where = rt_where::current());
+// The name rt_open_temp gives: target.<process number>.new.
+std::string rt_file_temp_name(std::string_view target);
+
 // Closes the file (a number that is not open is left alone). Output reaches
 // the disk before it returns (flushed and synced). Returns false when the
 // file was not open or some of its output could not be written.
@@ -76,7 +87,9 @@ void rt_file_print(std::int32_t file, std::string_view text, bool line_end,
 std::int32_t rt_file_exists(std::string_view name);
 
 // Renames `from` to `to`, replacing `to` in one step (a reader sees the old
-// file or the new one, never a mix). False (and reported) on failure.
+// file or the new one, never a mix), and flushes the folder of `to`, so a
+// power cut after the return cannot undo the rename. False (and reported)
+// on failure.
 bool rt_file_rename(std::string_view from, std::string_view to, rt_where where = rt_where::current());
 // Removes a file; false when it could not be removed (not reported).
 bool rt_file_remove(std::string_view name);

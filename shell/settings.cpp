@@ -96,18 +96,16 @@ void tell_not_writable() {
                   ": the game goes on with the settings it holds and saves no progress");
 }
 
-// The line replaces a settings file only once all of it is on the disk,
+// The line replaces the settings file only once all of it is on the disk,
 // written to a file of its own first: a crash or a full disk keeps the
-// previous progress instead of leaving a short or empty file. With no
-// settings file yet there is nothing to keep, and the line goes to the
-// settings file itself, so that a folder that takes no file names it in
-// the report. True when the settings file holds the line. A file that
-// cannot be made is reported once, by its open: writing to it would only
-// report again.
+// previous progress instead of leaving a short or empty file, and two
+// games saving in one folder at once each write their own file. True when
+// the settings file holds the line. A folder that takes no file (or no
+// rename) is reported once, naming the settings file, and told to the
+// player.
 bool write_settings() {
-    const bool replacing = rt_file_exists(settings_file) != 0;
-    const std::string_view target = replacing ? settings_temp_file : settings_file;
-    if (!rt_open(target, RtOpenMode::output, output_file_no)) {
+    std::string temp;
+    if (!rt_open_temp(settings_file, output_file_no, temp)) {
         tell_not_writable();
         return false;
     }
@@ -116,11 +114,11 @@ bool write_settings() {
     rt_file_print(output_file_no, fixed_text_view(game_record.arm_list), false);
     rt_file_print(output_file_no, "\",", false);
     rt_file_print(output_file_no, decimal(game_record.fullscreen), true);
-    if (!rt_close(output_file_no)) {
-        rt_file_remove(target);
-        return false;
-    }
-    return !replacing || rt_file_rename(settings_temp_file, settings_file);
+    const bool written = rt_close(output_file_no);
+    if (written && rt_file_rename(temp, settings_file)) return true;
+    rt_file_remove(temp);
+    if (written) tell_not_writable();
+    return false;
 }
 
 }  // namespace

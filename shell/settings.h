@@ -6,10 +6,9 @@
 // CR LF (208 bytes with the defaults 4, "+1+2+" and 0).
 #include <string_view>
 
+// Every save goes to a file of this process first (rt_open_temp) and is
+// renamed over it once whole.
 inline constexpr std::string_view settings_file = "veltor.dat";
-// Saves that replace the settings file go here first and are renamed over
-// it once whole.
-inline constexpr std::string_view settings_temp_file = "veltor.dat.new";
 
 // Joystick buttons, then the file (created with the defaults when missing)
 // and its full-screen flag.

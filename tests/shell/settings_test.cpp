@@ -2,11 +2,14 @@
 // full-screen flag, the joystick buttons, and the two safeguards (a file
 // that ends early takes defaults; a save replaces the file only whole).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "headless.h"
+#include "platform/rt_file.h"
 #include "platform/temp_folder.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
@@ -45,7 +48,7 @@ TEST_F(Settings, FirstRunWritesTheDefaultLine) {
     EXPECT_EQ(arm_list(), default_list);
     EXPECT_EQ(game_record.fullscreen, 0);
     EXPECT_EQ(headless_fullscreen(), 0);
-    EXPECT_FALSE(fs::exists(std::string(settings_temp_file)));
+    EXPECT_FALSE(fs::exists(rt_file_temp_name(settings_file)));
 }
 
 // The buttons are fixed in code whatever the file holds.
@@ -137,10 +140,56 @@ TEST_F(Settings, FileEndingEarlyTakesDefaultsForTheMissingFields) {
     }
 }
 
+// Two games saving in one folder at once: each writes a file of its own
+// and renames it over the settings file, so neither can write into the
+// other's line. Here the other game (a child process) stops halfway
+// through its save while this one saves whole, then finishes.
+TEST_F(Settings, TwoGamesSavingAtOnceEachLeaveAWholeLine) {
+    const std::string list = "\"+1+" + std::string(197, ' ') + "\",0\r\n";
+    int to_parent[2];
+    int to_child[2];
+    ASSERT_EQ(::pipe(to_parent), 0);
+    ASSERT_EQ(::pipe(to_child), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    char token = 0;
+    if (other == 0) {
+        std::string temp;
+        bool ok = rt_open_temp(settings_file, 1, temp);
+        rt_file_print(1, "7,", false);
+        rt_file_print(1, list.substr(0, 100), false);
+        ok = ok && ::write(to_parent[1], "h", 1) == 1 && ::read(to_child[0], &token, 1) == 1;
+        rt_file_print(1, list.substr(100), false);
+        ok = rt_close(1) && ok;
+        ok = rt_file_rename(temp, settings_file) && ok;
+        ::_exit(ok ? 0 : 1);
+    }
+    ASSERT_EQ(::read(to_parent[0], &token, 1), 1);  // the other game is halfway
+    game_record.start_lives = 9;
+    set_fixed_text(game_record.arm_list, "+1+");
+    save_settings();
+    EXPECT_EQ(file(), "9," + list);
+    ASSERT_EQ(::write(to_child[1], "g", 1), 1);
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(file(), "7," + list);
+    for (int fd : {to_parent[0], to_parent[1], to_child[0], to_child[1]}) ::close(fd);
+}
+
+// A file left under this process's name by an earlier process of the same
+// number, stopped in the middle of a save, is taken over.
+TEST_F(Settings, ALeftoverFileUnderThisProcesssNameIsReplaced) {
+    folder.write(rt_file_temp_name(settings_file), "half a li");
+    EXPECT_TRUE(errors_during([] { load_settings(); }).empty());
+    EXPECT_EQ(file(), default_line);
+    EXPECT_FALSE(fs::exists(rt_file_temp_name(settings_file)));
+}
+
 // A save that cannot be written whole leaves the previous file alone.
 TEST_F(Settings, FailedSaveKeepsThePreviousFile) {
     folder.write("veltor.dat", default_line);
-    fs::create_directory(std::string(settings_temp_file));  // the save cannot create its file
+    fs::create_directory(rt_file_temp_name(settings_file));  // the save cannot create its file
     game_record.start_lives = 30;
     set_fixed_text(game_record.arm_list, "+1+");
     testing::internal::CaptureStderr();
@@ -158,9 +207,10 @@ TEST_F(Settings, FirstStartWhereNoFileCanBeMadeGoesOnWithTheDefaults) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(errors_during([] { load_settings(); }), Codes{75});
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Unhandled Error #75: \"veltor.dat\" in " + fs::current_path().string() + "\n"),
+    EXPECT_NE(err.find("Unhandled Error #75: \"" + rt_file_temp_name(settings_file) + "\" to \"veltor.dat\"\n"),
               std::string::npos)
         << err;
+    EXPECT_FALSE(fs::exists(rt_file_temp_name(settings_file)));
     EXPECT_NE(err.find("DEZUZI RAR: the settings file veltor.dat cannot be written in " +
                        fs::current_path().string() + ": "),
               std::string::npos)
