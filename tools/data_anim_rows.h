@@ -49,3 +49,7 @@ struct AnimRow {
 };
 
 std::vector<AnimRow> anim_rows();
+
+// Sets 19 and 22..27: waypoint flyer and attacker, projectile catcher,
+// timed attacker, block patrollers, band attacker.
+void add_late_enemy_rows(std::vector<AnimRow>& rows);
