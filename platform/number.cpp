@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "rnd_hook.h"
 #include "rt_number.h"
 
 // --- rounding ---
@@ -229,7 +230,10 @@ std::uint64_t mix64(std::uint64_t z) {
 
 }  // namespace
 
+RndHook rnd_hook = nullptr;
+
 float rt_rnd() {
+    if (float scripted; rnd_hook != nullptr && rnd_hook(scripted)) return scripted;
     rnd_state = (rnd_state * rnd_multiplier + rnd_increment) & rnd_mask;
     return static_cast<float>(rnd_state) / 16777216.0f;
 }

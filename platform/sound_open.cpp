@@ -8,12 +8,14 @@
 
 #include "rt_number.h"
 #include "sound_decode.h"
+#include "sound_hook.h"
 #include "sound_output.h"
 #include "sound_table.h"
 #include "whole_file.h"
 
 std::mutex sound_lock;
 std::array<SoundSlot, sound_slots> sound_table;
+const SoundHook* sound_hook = nullptr;
 
 namespace {
 
@@ -78,7 +80,9 @@ void sound_release(SoundSlot& slot) {
     slot = SoundSlot{};
 }
 
-rt_sound rt_sound_open(std::string_view file, std::string_view capabilities, rt_where where) {
+namespace {
+
+rt_sound open_sound(std::string_view file, std::string_view capabilities, rt_where where) {
     if (!capabilities_known(capabilities)) {
         rt_error(rt_err_illegal_function_call, where);
         return 0;
@@ -114,7 +118,7 @@ rt_sound rt_sound_open(std::string_view file, std::string_view capabilities, rt_
     return handle;
 }
 
-void rt_sound_close(rt_sound sound, rt_where where) {
+void close_sound(rt_sound sound, rt_where where) {
     if (sound == 0) return;
     {
         std::lock_guard hold(sound_lock);
@@ -124,6 +128,21 @@ void rt_sound_close(rt_sound sound, rt_where where) {
         }
     }
     rt_error(rt_err_invalid_handle, where);
+}
+
+}  // namespace
+
+rt_sound rt_sound_open(std::string_view file, std::string_view capabilities, rt_where where) {
+    SoundCall call{SoundOp::open};
+    call.file = file;
+    call.capabilities = capabilities;
+    sound_through_hook(call, [&] { call.handle = open_sound(file, capabilities, where); });
+    return call.handle;
+}
+
+void rt_sound_close(rt_sound sound, rt_where where) {
+    SoundCall call{SoundOp::close, sound};
+    sound_through_hook(call, [&] { close_sound(sound, where); });
 }
 
 void rt_sound_reset(bool silent_only) {

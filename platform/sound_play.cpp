@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "backend.h"
+#include "sound_hook.h"
 #include "sound_output.h"
 #include "sound_table.h"
 
@@ -58,21 +59,7 @@ void with_sound(rt_sound sound, rt_where where, Act act) {
     rt_error(rt_err_invalid_handle, where);
 }
 
-}  // namespace
-
-void rt_sound_play(rt_sound sound, rt_where where) {
-    with_sound(sound, where, [](SoundSlot& slot) { start(slot, false); });
-}
-
-void rt_sound_loop(rt_sound sound, rt_where where) {
-    with_sound(sound, where, [](SoundSlot& slot) { start(slot, true); });
-}
-
-void rt_sound_stop(rt_sound sound, rt_where where) {
-    with_sound(sound, where, [](SoundSlot& slot) { stop(slot); });
-}
-
-std::int32_t rt_sound_playing(rt_sound sound, rt_where where) {
+bool is_playing(rt_sound sound, rt_where where) {
     bool playing = false;
     with_sound(sound, where, [&playing](SoundSlot& slot) {
         if (live_output() && slot.source != 0) {
@@ -85,11 +72,11 @@ std::int32_t rt_sound_playing(rt_sound sound, rt_where where) {
             playing = clock_says_playing(slot);
         }
     });
-    return playing ? -1 : 0;
+    return playing;
 }
 
-void rt_sound_balance(rt_sound sound, float x, float y, float z, rt_where where) {
-    (void)z;
+// z is accepted and not used.
+void place(rt_sound sound, float x, float y, rt_where where) {
     with_sound(sound, where, [x, y](SoundSlot& slot) {
         if (!live_output() || slot.source == 0) return;
         const float px = std::isnan(x) ? 0.0f : std::clamp(x, -1.0f, 1.0f);
@@ -97,6 +84,37 @@ void rt_sound_balance(rt_sound sound, float x, float y, float z, rt_where where)
         const float pz = -std::sqrt(std::max(0.0f, 1.0f - px * px - py * py));
         alSource3f(slot.source, AL_POSITION, px, py, pz);
     });
+}
+
+}  // namespace
+
+void rt_sound_play(rt_sound sound, rt_where where) {
+    SoundCall call{SoundOp::play, sound};
+    sound_through_hook(call, [&] { with_sound(sound, where, [](SoundSlot& slot) { start(slot, false); }); });
+}
+
+void rt_sound_loop(rt_sound sound, rt_where where) {
+    SoundCall call{SoundOp::loop, sound};
+    sound_through_hook(call, [&] { with_sound(sound, where, [](SoundSlot& slot) { start(slot, true); }); });
+}
+
+void rt_sound_stop(rt_sound sound, rt_where where) {
+    SoundCall call{SoundOp::stop, sound};
+    sound_through_hook(call, [&] { with_sound(sound, where, [](SoundSlot& slot) { stop(slot); }); });
+}
+
+std::int32_t rt_sound_playing(rt_sound sound, rt_where where) {
+    SoundCall call{SoundOp::playing, sound};
+    sound_through_hook(call, [&] { call.answer = is_playing(sound, where) ? -1 : 0; });
+    return call.answer;
+}
+
+void rt_sound_balance(rt_sound sound, float x, float y, float z, rt_where where) {
+    SoundCall call{SoundOp::balance, sound};
+    call.x = x;
+    call.y = y;
+    call.z = z;
+    sound_through_hook(call, [&] { place(sound, x, y, where); });
 }
 
 void rt_sound_service() {

@@ -49,6 +49,7 @@ void headless_reset(std::int64_t clock_ms) {
     rt_error_forget_places();
     rt_rnd_reset();
     headless_input_reset();
+    headless_seams_reset();
 }
 
 std::int64_t headless_clock_ms() { return state.clock_ms; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sound_hook.h"
+
 // Thrown instead of ending the process (rt_end, a "No" answer, a critical
 // error), so a test can run the game until it quits.
 struct HeadlessExit : std::runtime_error {
@@ -72,3 +74,44 @@ void headless_joystick_axis(int axis, double position);
 void headless_joystick_button(int button, bool down);
 // Called by headless_reset.
 void headless_input_reset();
+
+// --- Scripted random draws (headless_seams.cpp). headless_reset drops the
+// script and the counts; without a script the seeded generator answers.
+// Queues values that rt_rnd returns in order, ahead of the generator. From
+// the first call on a draw with nothing queued is unexpected: it is counted
+// and the generator answers it.
+void headless_script_rnd(const std::vector<float>& values);
+// Draws of rt_rnd since the reset, scripted or not.
+std::int64_t headless_rnd_draws();
+// Draws that found the script empty.
+std::int64_t headless_rnd_unexpected();
+// Queued values not drawn yet.
+std::size_t headless_rnd_left();
+
+// --- Recorded sound calls (headless_seams.cpp). headless_reset empties the
+// record, drops the scripted answers and the made-up sounds.
+struct HeadlessSoundCall {
+    SoundOp op;
+    std::int32_t handle;       // open: the handle given out (0: failed)
+    std::string file;          // open only
+    std::string capabilities;  // open only
+    float x, y, z;             // balance only
+    bool operator==(const HeadlessSoundCall&) const = default;
+};
+// Every open, play, loop, stop, balance and close in order (the "playing"
+// questions are not recorded).
+const std::vector<HeadlessSoundCall>& headless_sound_calls();
+// The record as texts: "open dezuzirar/menu.ogg SYNC = 1001", "loop 1001",
+// "balance 1001 -0.5 0 0", "stop 0", "close 1001".
+std::vector<std::string> headless_sound_log();
+void headless_sound_clear_calls();
+// rt_sound_playing answers `playing` for `handle` until the handle is
+// played, looped, stopped or closed (a made-up sound keeps the answer its
+// play, loop or stop gives it).
+void headless_sound_set_playing(std::int32_t handle, bool playing);
+// While on, every open succeeds without reading the file: it gives a
+// made-up handle from 1001 up, which plays, loops, stops, balances and
+// closes in memory only (capabilities are not checked).
+void headless_sound_fake_files(bool on);
+// Called by headless_reset.
+void headless_seams_reset();

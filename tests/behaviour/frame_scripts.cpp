@@ -1,0 +1,8 @@
+#include "frame_scripts.h"
+
+#include "shell/shared_state.h"
+#include "tools/data_frame_text.h"
+
+void define_frame(std::int16_t set, std::int16_t anim, std::int16_t frame, const FrameSpec& spec) {
+    anim_script(set, anim, frame) = frame_text(spec.state, spec.seconds, spec.next_anim, spec.commands, {});
+}
