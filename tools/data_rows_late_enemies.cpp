@@ -2,16 +2,19 @@
 // catcher (23), the timed attacker (24), the two block patrollers (25, 26)
 // and the band attacker (27): every animation their behaviours, the actor
 // commands and the combat start on them, with hurt boxes of their sizes and
-// attack boxes on the striking frames.
+// attack boxes on the striking frames; and the shots the catcher throws
+// back (set 3).
 //
 // Flyers and hovering attackers float (state 4: no gravity, and the guarded
 // commands still take them); walkers are ready (1) and busy (2) while they
-// strike. A defeat knocks down (8) and holds until the physics starts the
-// death two seconds later; a death fades out and removes the actor.
+// strike. Defeats and deaths are the common enemy rows (data_defeat_rows.h),
+// except the waypoint attacker's third look, whose defeat must be able to
+// fall below the view.
 #include <string>
 #include <vector>
 
 #include "tools/data_anim_rows.h"
+#include "tools/data_defeat_rows.h"
 #include "tools/data_looks.h"
 
 namespace {
@@ -21,7 +24,6 @@ using P = LookPose;
 constexpr std::int16_t state_ready = 1;
 constexpr std::int16_t state_busy = 2;
 constexpr std::int16_t state_floating = 4;
-constexpr std::int16_t state_knocked_down = 8;
 constexpr std::int16_t state_immune = 9;
 
 // Commands live as long as the table; the rows keep pointers into them.
@@ -70,15 +72,6 @@ AnimRow strike(std::int16_t set, std::int16_t anim, std::int16_t state, const ch
                back_to);
 }
 
-AnimRow defeat(std::int16_t set, std::int16_t anim) {
-    return row(set, anim, state_knocked_down, {{P::hurt, 0.0}}, End::hold);
-}
-
-AnimRow death(std::int16_t set, std::int16_t anim) {
-    return {set,   anim, state_immune, Rig::body, set, {{P::hurt, 0.15, 0, 0, "", 0, 0.0, 160}, {P::hurt, 0.15, 0, 0, "", 0, 0.0, 60}},
-            End::despawn};
-}
-
 // Climbing, descending and sideways poses (1..3); the second set (4..6)
 // flies the same way with its claws out.
 void add_waypoint_flyer_rows(std::vector<AnimRow>& rows) {
@@ -91,25 +84,25 @@ void add_waypoint_flyer_rows(std::vector<AnimRow>& rows) {
         rows.push_back(row(set, static_cast<std::int16_t>(4 + k), state_floating,
                            {{poses[k][0], 0.2, 0, 0, claws}, {P::action, 0.2, 0, 0, claws}}, End::loop));
     }
-    rows.push_back(defeat(set, 7));
-    rows.push_back(death(set, 8));
+    add_defeat_rows(rows, set, 7, 8);
 }
 
 // Three looks, each an idle, an attack, a defeat; looks 1 and 3 share
-// death 4. Each hovers where its behaviour puts it.
+// death 4. Each hovers where its behaviour puts it. The third look's
+// defeat is out of reach (immune) and falls: the behaviour drops it 200 px
+// below the view, and one that lands on a floor instead dies after a while.
 void add_waypoint_attacker_rows(std::vector<AnimRow>& rows) {
     constexpr std::int16_t set = 22;
     rows.push_back(idle(set, 1, state_floating));
     rows.push_back(strike(set, 2, state_floating, "c3 xa0 ya-120 xb110 yb-40", 1));
-    rows.push_back(defeat(set, 3));
-    rows.push_back(death(set, 4));
+    add_defeat_rows(rows, set, 3, 4);
     rows.push_back(idle(set, 5, state_floating));
     rows.push_back(strike(set, 6, state_floating, "c3 xa-60 ya-40 xb60 yb60", 5));
-    rows.push_back(defeat(set, 7));
-    rows.push_back(death(set, 8));
+    add_defeat_rows(rows, set, 7, 8);
     rows.push_back(idle(set, 9, state_floating));
     rows.push_back(strike(set, 10, state_floating, "c3 xa-150 ya-90 xb150 yb-30", 9));
-    rows.push_back(defeat(set, 11));
+    rows.push_back({set, 11, state_immune, Rig::body, set,
+                    {{P::hurt, 0.3, 0, 0, "c1 xa0 ya-100 xb0 yb0"}, {P::hurt, defeat_lying_seconds}}, End::link, 4});
 }
 
 // The catch happens from the stance's second frame on; the flight floats
@@ -129,8 +122,21 @@ void add_projectile_catcher_rows(std::vector<AnimRow>& rows) {
     rows.push_back(row(set, 10, state_ready, {{P::stand, 0.2}}, End::link, 1));
     rows.push_back(row(set, 11, state_ready, {{P::air, 0.1, 0, 0, "c1 xa0 ya-200 xb0 yb0"}}, End::link, 12));
     rows.push_back(row(set, 12, state_ready, {{P::air, 0.3}}, End::loop));
-    rows.push_back(defeat(set, 14));
-    rows.push_back(death(set, 15));
+    add_defeat_rows(rows, set, 14, 15);
+}
+
+// A shot the catcher caught flies back as an enemy shot (a character of
+// kind 3) of the projectile's animation + 1; the plain and spinning orbs
+// (2, 8), the big orb (16), the lob's burst (18) and the impacts (6, 12)
+// are the stage cast's already. The rest: a returned shot that pulses, in
+// reach of the player's hurt box.
+void add_caught_shot_rows(std::vector<AnimRow>& rows) {
+    constexpr std::int16_t set_shot = 3;
+    for (std::int16_t anim : {4, 9, 14, 20, 22, 24, 26}) {
+        rows.push_back({set_shot, anim, state_floating, Rig::body, set_shot,
+                        {{P::stand, 0.06, 0, 0, "", 0, 0.2}, {P::breathe, 0.06, 0, 0, "", 0, 0.4}}, End::loop, 0,
+                        "c3 xa-10 ya-18 xb10 yb2"});
+    }
 }
 
 void add_timed_patrol_band_rows(std::vector<AnimRow>& rows) {
@@ -139,21 +145,18 @@ void add_timed_patrol_band_rows(std::vector<AnimRow>& rows) {
     rows.push_back(walk(timed, 2, "c1 xa120 ya0 xb0 yb0"));
     rows.push_back(strike(timed, 3, state_busy, "c3 xa0 ya-100 xb70 yb-40", 1));
     rows.push_back(strike(timed, 4, state_busy, "c3 xa-20 ya-200 xb50 yb-120", 1));
-    rows.push_back(defeat(timed, 6));
-    rows.push_back(death(timed, 7));
+    add_defeat_rows(rows, timed, 6, 7);
     for (std::int16_t patroller : {25, 26}) {
         rows.push_back(idle(patroller, 1, state_ready));
         rows.push_back(walk(patroller, 2, "c1 xa100 ya0 xb0 yb0"));
         rows.push_back(strike(patroller, 3, state_busy, "c3 xa40 ya-160 xb170 yb0", 1));
-        rows.push_back(defeat(patroller, 4));
-        rows.push_back(death(patroller, 5));
+        add_defeat_rows(rows, patroller, 4, 5);
     }
     constexpr std::int16_t band = 27;
     rows.push_back(idle(band, 1, state_ready));
     rows.push_back(strike(band, 2, state_busy, "c3 xa0 ya-80 xb90 yb-20", 1));
     rows.push_back(strike(band, 3, state_busy, "c3 xa0 ya-90 xb300 yb-60", 1));
-    rows.push_back(defeat(band, 4));
-    rows.push_back(death(band, 5));
+    add_defeat_rows(rows, band, 4, 5);
 }
 
 }  // namespace
@@ -162,5 +165,6 @@ void add_late_enemy_rows(std::vector<AnimRow>& rows) {
     add_waypoint_flyer_rows(rows);
     add_waypoint_attacker_rows(rows);
     add_projectile_catcher_rows(rows);
+    add_caught_shot_rows(rows);
     add_timed_patrol_band_rows(rows);
 }

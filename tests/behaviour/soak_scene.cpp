@@ -4,7 +4,6 @@
 #include "actors/arms.h"
 #include "actors/block.h"
 #include "actors/spawn_character.h"
-#include "behaviour/kind_cases.h"
 #include "scenes/load_scene.h"
 #include "shell/shared_state.h"
 
@@ -45,7 +44,7 @@ void set_scene_view() {
 }
 
 bool left_out(const SoakPlacement& p) {
-    return kind_case(p.kind) == nullptr && anim_script(p.kind, static_cast<std::int64_t>(p.anim), 1).empty();
+    return anim_script(p.kind, static_cast<std::int64_t>(p.anim), 1).empty();
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ const std::vector<SoakPlacement>& soak_placements() {
         {K::prop, 700, air, 16, 1},
         {K::hover_attacker, 1000, air, 1, 1},
         {K::position_reactor, 1100, ground, 2, 1},
-        {K::scene_panel, 1, 1, 1, 1},
+        {K::scene_panel, 1, 1, 4, 1},
         {K::dodger, 1300, ground, 1, 1},
         {K::sine_flyer, 1400, air, 1, 1},
         {K::swooper, 1500, air, 1, 1},

@@ -16,8 +16,8 @@ struct SoakPlacement {
 // Every character the scene would place, in placing order.
 const std::vector<SoakPlacement>& soak_placements();
 
-// Builds the scene from nothing (the scene loader's reset first). A kind
-// that has no behaviour case yet and whose start animation the data set
-// lacks is left out: it could only run into empty frames. Returns the kinds
-// left out.
+// Builds the scene from nothing (the scene loader's reset first). A
+// character whose start animation the data set lacks (a kind whose stand-in
+// data is still to come) is left out: it could only run into empty frames.
+// Returns the kinds left out.
 std::vector<std::int16_t> build_soak_scene();

@@ -98,7 +98,7 @@ TEST_F(BehaviourSoak, EveryKindForTwentyThousandSteps) {
     std::ostringstream left_out_text;
     for (std::int16_t kind : left_out) left_out_text << kind << " ";
     RecordProperty("kinds_left_out", left_out_text.str());
-    if (!left_out.empty()) std::cout << "[ soak ] kinds without a case or data yet: " << left_out_text.str() << "\n";
+    if (!left_out.empty()) std::cout << "[ soak ] kinds left out, their start animations missing: " << left_out_text.str() << "\n";
     ASSERT_EQ(world_fault(), "");
 
     for (int step = 1; step <= soak_steps; ++step) {

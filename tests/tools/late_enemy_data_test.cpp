@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "actors/actor.h"
 #include "actors/frame_script.h"
 #include "shell/game_fixture.h"
 #include "shell/shared_state.h"
@@ -67,7 +68,7 @@ TEST_F(LateEnemyData, StatesTheBehavioursRelyOn) {
         {23, {7}, 4},                {23, {1, 2, 10}, 1},
         {24, {1, 2}, 1},             {25, {1, 2}, 1},
         {26, {1, 2}, 1},             {27, {1}, 1},
-        {19, {7}, 8},                {22, {3, 7, 11}, 8},
+        {19, {7}, 8},                {22, {3, 7}, 8},
         {23, {14}, 8},               {24, {6}, 8},
         {25, {4}, 8},                {26, {4}, 8},
         {27, {4}, 8},
@@ -79,6 +80,10 @@ TEST_F(LateEnemyData, StatesTheBehavioursRelyOn) {
             EXPECT_TRUE(has_command(first, FrameCommand::hurt_box)) << c.set << "/" << anim;
         }
     }
+    // The waypoint attacker's third look falls out of reach after its
+    // defeat; landed on a floor, it goes on into its death.
+    EXPECT_EQ(frame_of(22, 11, 1).header.s, 9.0);
+    EXPECT_EQ(frame_of(22, 11, 3).header.a, 4);
 }
 
 // Strikes carry an attack box; walks move forward; the catch stance has a
@@ -99,6 +104,26 @@ TEST_F(LateEnemyData, StrikesWalksStanceAndJump) {
     EXPECT_TRUE(stance.header.a == 0 && stance.header.t > 0.1) << "the stance lasts into its second frame";
     EXPECT_LE(frame_of(23, 8, 1).header.s, 7.0);
     EXPECT_LT(first_move(frame_of(23, 11, 1)).ya, 0);
+}
+
+// The catch turns a projectile into an enemy shot of its animation + 1:
+// that shot must exist for every animation a projectile shows, the start
+// animations the arms fire (their "c80 ... z1 3" spawns) and the impacts
+// the projectile factory gives (5, 11, 17, 21).
+TEST_F(LateEnemyData, EveryCaughtProjectileHasAShotToBecome) {
+    std::vector<std::int64_t> shown{5, 11, 17, 21};
+    for (std::int64_t anim = 0; anim < anim_per_set; ++anim) {
+        for (std::int64_t f = 1; f < frames_per_anim && !anim_script(2, anim, f).empty(); ++f) {
+            for (const FrameScriptCommand& c : frame_of(2, anim, f).commands) {
+                if (c.code == FrameCommand::spawn && c.z1 == ActorKind::shot) shown.push_back(c.z2);
+            }
+        }
+    }
+    EXPECT_GT(shown.size(), 10u);
+    for (std::int64_t anim : shown) {
+        EXPECT_FALSE(anim_script(3, anim, 1).empty()) << "projectile animation " << anim;
+        EXPECT_FALSE(anim_script(3, anim + 1, 1).empty()) << "caught as " << anim + 1;
+    }
 }
 
 }  // namespace
