@@ -67,3 +67,6 @@ void add_fighter_rows(std::vector<AnimRow>& rows);
 // timed attacker, block patrollers, band attacker; the shots of set 3 that
 // caught projectiles become.
 void add_late_enemy_rows(std::vector<AnimRow>& rows);
+
+// The menu scenes' own rows (data_rows_menus.cpp).
+void add_menus_rows(std::vector<AnimRow>& rows);
