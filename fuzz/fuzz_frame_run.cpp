@@ -6,6 +6,8 @@
 //   cell of the animation table (numbers wrapped into range).
 // Every sprite sheet from 1 to 6 is a small tagged picture; a floor block
 // lies under the spawn point.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -19,6 +21,8 @@
 #include "fuzz_support.h"
 #include "render/frame_render.h"
 #include "rt_display.h"
+#include "rt_file.h"
+#include "rt_number.h"
 #include "rt_image.h"
 #include "shell/main_loop.h"
 #include "shell/shared_state.h"
@@ -26,7 +30,7 @@
 namespace {
 
 constexpr int logic_steps = 40;
-constexpr int frame_every = 20;  // a frame drawn every this many steps
+constexpr int frame_every = 20;  // the middle and the end  // a frame drawn every this many steps
 constexpr std::size_t most_spawns = 8;
 constexpr int sheets = 6;
 constexpr int sheet_frame = 32;
@@ -63,9 +67,29 @@ std::int64_t wrapped(long n, std::int64_t range) {
     return r < 0 ? r + range : r;
 }
 
-void make_sheets() {
+// The screen, the canvas and the sheets live across inputs: new pictures
+// of that size for every input would cost more than the run itself. The
+// game never frees them; should an input do so, they are made again.
+struct Pictures {
+    rt_image screen = 0;
+    rt_image canvas = 0;
+    std::array<rt_image, sheets + 1> sheet{};
+};
+Pictures pictures;
+
+rt_image fresh_or_kept(rt_image image, std::int32_t width, std::int32_t height) {
+    if (image != 0 && rt_image_pixels(image) != nullptr) return image;
+    return rt_new_image(width, height, rt_mode_software);
+}
+
+void make_pictures() {
+    pictures.screen = fresh_or_kept(pictures.screen, 960, 540);
+    pictures.canvas = fresh_or_kept(pictures.canvas, 960, 540);
+    std::fill_n(rt_image_pixels(pictures.screen), 960 * 540, 0u);
+    std::fill_n(rt_image_pixels(pictures.canvas), 960 * 540, 0u);
     for (int k = 1; k <= sheets; ++k) {
-        const rt_image image = rt_new_image(sheet_frame * 4, sheet_frame, rt_mode_software);
+        rt_image& image = pictures.sheet[static_cast<std::size_t>(k)];
+        image = fresh_or_kept(image, sheet_frame * 4, sheet_frame);
         std::uint32_t* p = rt_image_pixels(image);
         for (int i = 0; i < sheet_frame * 4 * sheet_frame; ++i) p[i] = 0xFF000000u | static_cast<std::uint32_t>(i * k);
         SpriteSheet& s = sprite_sheets[static_cast<std::size_t>(k)];
@@ -73,6 +97,22 @@ void make_sheets() {
         s.frame_height = sheet_frame;
         s.image = image;
     }
+}
+
+// The backend as at start for every input, but for the pictures above:
+// the clock, the random generator, keys, sounds and files.
+void reset_backend() {
+    static const bool started = [] {
+        fuzz_reset();
+        return true;
+    }();
+    (void)started;
+    headless_set_clock_ms(36'000'000);
+    rt_rnd_reset();
+    headless_input_reset();
+    headless_seams_reset();
+    headless_sound_fake_files(true);
+    rt_close_all();
 }
 
 void set_up_world(float scene_id) {
@@ -86,9 +126,10 @@ void set_up_world(float scene_id) {
     color_black = rt_make_rgba32(0, 0, 0, 255);
     color_white = rt_make_rgba32(255, 255, 255, 255);
     color_red = rt_make_rgba32(255, 0, 0, 255);
-    main_screen = rt_new_image(960, 540, rt_mode_software);
+    make_pictures();
+    main_screen = pictures.screen;
     rt_screen(main_screen);
-    layers[0].image = rt_new_image(960, 540, rt_mode_software);
+    layers[0].image = pictures.canvas;
     hurt_boxes.assign(2, Box{});
     attack_boxes.assign(2, Box{});
     scene_state.scene_id = scene_id;
@@ -101,7 +142,6 @@ void set_up_world(float scene_id) {
     camera.height = 540;
     camera.right = 959;
     camera.bottom = 539;
-    make_sheets();
     add_block(BlockType::solid, 0, 1920, 600, 640, 600, 640);
 }
 
@@ -165,8 +205,7 @@ void run_steps(std::string_view keys) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string_view> lines = lines_of(std::string_view(reinterpret_cast<const char*>(data), size));
     if (lines.empty()) return 0;
-    fuzz_reset();
-    headless_sound_fake_files(true);
+    reset_backend();
     reset_state();
     std::string_view first = lines[0];
     const std::vector<long> first_line = numbers_of(first, 1 + 2 * most_spawns);

@@ -322,11 +322,13 @@ TEST_F(ImageLoad, BrokenOrAbsurdPicturesGiveMinusOneWithAClearReason) {
         {"short_other.bmp", cut(make_bmp(40, 40, 24).bytes, 300), "truncated"},
         {"rle.bmp", rle_bmp(), "BMP: compressed"},
         // A few bytes may not claim a large picture: refused before its
-        // memory is taken.
+        // memory is taken (the decoder would only find the data missing
+        // once the picture's memory is filled).
         {"tiny.bmp", bmp_header_claiming(8000, 6000), "BMP: truncated"},
-        {"tiny.tga", tga_claiming(8000, 2000, 8), "truncated"},
-        {"tiny_rle.tga", rle_tga(16000, 4000, 16000 * 4000 / 128 - 36), "truncated"},
-        {"one_run_short.tga", rle_tga(300, 2, 1), "truncated"},
+        {"tiny.tga", tga_claiming(8000, 2000, 8), "8000 x 2000 pixels claimed by 26 bytes"},
+        {"header_cut.tga", cut(tga_claiming(8000, 2000, 0), 17), "claimed by 17 bytes"},
+        {"tiny_rle.tga", rle_tga(16000, 4000, 16000 * 4000 / 128 - 36), "claimed by 198 bytes"},
+        {"one_run_short.tga", rle_tga(300, 2, 1), "claimed by 38 bytes"},
         {"layers.psd", psd_with_alpha(), "unknown or damaged picture"},
         {"short.tga", cut(make_tga(40, 40), 2000), "truncated"},
         {"last_row.tga", cut(make_tga(40, 40), 18 + 40 * 40 * 4 - 3), "truncated"},
