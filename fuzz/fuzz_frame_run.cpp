@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int logic_steps = 40;
-constexpr int frame_every = 20;  // the middle and the end  // a frame drawn every this many steps
+constexpr int frame_every = 20;  // a frame drawn in the middle and at the end
 constexpr std::size_t most_spawns = 8;
 constexpr int sheets = 6;
 constexpr int sheet_frame = 32;
