@@ -28,5 +28,11 @@ void run_title_menu();
 void run_arms_menu();
 // stage_1_script.cpp (its steps in stage_1_*.cpp)
 void run_stage_1();
-// Still to come, each in its own file: room, gallery, game-over panels and
-// stage clear.
+// room.cpp
+void run_room();
+// gallery.cpp (its viewer in gallery_viewer.cpp)
+void run_gallery();
+// game_over_panels.cpp
+void run_game_over_panels();
+// stage_clear.cpp (its bonus game and result in stage_clear_*.cpp)
+void run_stage_clear();

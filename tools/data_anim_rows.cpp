@@ -222,6 +222,7 @@ std::vector<AnimRow> anim_rows() {
     add_lift_rows(rows);
     add_scene_rows(rows);
     add_menus_rows(rows);
+    add_progress_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then
     // breathes behind the menu.
     rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure, title_rise(), End::hold});
