@@ -11,21 +11,22 @@ using P = LookPose;
 
 constexpr std::int16_t set_player = 1;
 constexpr std::int16_t set_arm = 2;
-constexpr std::int16_t set_shot = 3;
 constexpr std::int16_t set_stage_object = 5;
 constexpr std::int16_t set_prop = 7;
 constexpr std::int16_t state_ready = 1;
 constexpr std::int16_t state_no_walk = 2;
 constexpr std::int16_t state_floating = 4;
+constexpr std::int16_t state_immune = 9;
 
 // The player is 80 x 120 with its feet at the actor's position.
 constexpr const char* hurt_standing = "c2 xa-22 ya-112 xb22 yb0";
 constexpr const char* hurt_crouched = "c2 xa-22 ya-80 xb22 yb0";
 
 // Player rows: the ids of the kind table and player control (idle 1,
-// walk 2, jump / fall / air 4, attacks 5 and 6, hurt 7 and 8, defeat 10,
-// settle / head bump 16), the launch an arm gives (9), the game-over and
-// room poses (11..19).
+// walk 2, jump / fall / air 4, the arm-taking attacks 5 and 6, hurt from
+// the front 7 and from behind 8, defeat 10, settle / head bump 16), the
+// launch an arm gives (9), the game-over pose (11) and the room poses
+// (12..19).
 void add_player_rows(std::vector<AnimRow>& rows) {
     const auto player = [&](std::int16_t anim, std::int16_t state, std::vector<Frame> frames, End end,
                             std::int16_t link = 0, const char* commands = "") {
@@ -38,7 +39,8 @@ void add_player_rows(std::vector<AnimRow>& rows) {
            {{P::stride_a, 0.12, 0, 0, walk_sound}, {P::stand, 0.12}, {P::stride_b, 0.12, 0, 0, walk_sound}, {P::stand, 0.12}},
            End::loop, 0, hurt_standing);
     player(4, 0, {{P::air, 0.2, 0, 0, "c4 xa6 ya-1 xb0 yb0"}}, End::loop, 0, hurt_standing);
-    // The two arm-taking attacks: a low swing forward, a wide sweep.
+    // The two arm-taking attacks, both reaching forward to the ground where
+    // a beaten enemy lies: a low swing, a tall sweep.
     player(5, state_ready,
            {{P::action, 0.06, 0, 0, hurt_crouched},
             {P::action, 0.12, 0, 0, "c2 xa-22 ya-80 xb22 yb0 c3 xa10 ya-50 xb75 yb-10"},
@@ -46,19 +48,24 @@ void add_player_rows(std::vector<AnimRow>& rows) {
            End::link, 1);
     player(6, state_ready,
            {{P::action, 0.06, 0, 0, hurt_crouched},
-            {P::action, 0.12, 0, 0, "c2 xa-22 ya-80 xb22 yb0 c3 xa-75 ya-40 xb75 yb0"},
+            {P::action, 0.12, 0, 0, "c2 xa-22 ya-80 xb22 yb0 c3 xa10 ya-90 xb80 yb0"},
             {P::stand, 0.1, 0, 0, hurt_standing}},
            End::link, 1);
-    // Hurt and defeat hold off walking (state 2) so the knockback shows;
-    // idle sets the ready state again.
+    // Hurt holds off walking (state 2) so the knockback shows; idle sets
+    // the ready state again.
     for (std::int16_t anim : {7, 8}) {
         player(anim, state_no_walk, {{P::hurt, 0.25, 0, 0, hurt_sound}}, End::link, 1, hurt_standing);
     }
     player(9, 0, {{P::air, 0.3}}, End::link, 4, hurt_standing);
-    player(10, state_no_walk, {{P::hurt, 0.5}}, End::link, 1, hurt_standing);
-    // Game over and room poses keep the state: the game-over panels need
-    // the player out of states 9 and 10.
-    player(11, 0, {{P::stand, 0.6}, {P::breathe, 0.6}}, End::loop);
+    // The fall when the hit points run out: immune (state 9, no input, no
+    // hits) while the life is taken and the player stands again, then back
+    // to idle. Never state 10, which would remove the player and reload
+    // the scene.
+    player(10, state_immune, {{P::hurt, 0.25, 0, 0, hurt_sound}, {P::hurt, 0.25, 0, 8}}, End::link, 1);
+    // The game-over pose holds through the panels, out of states 9 and 10
+    // so the controls still give menu commands, and not walking.
+    player(11, state_no_walk, {{P::hurt, 0.5, 0, 8}, {P::stand, 0.0}}, End::hold);
+    // The room poses keep the state.
     player(12, 0, {{P::action, 0.5}, {P::stand, 0.5}}, End::loop);
     player(13, 0, {{P::air, 0.4}, {P::breathe, 0.4}}, End::loop);
     player(14, 0, {{P::stride_a, 0.4}, {P::stride_b, 0.4}}, End::loop);
@@ -74,6 +81,8 @@ constexpr std::int16_t arm_ids[arm_type_count] = {1,  3,  5,  7,  9,  11, 13, 15
                                                   29, 31, 33, 35, 39, 41, 43, 45, 48, 50, 52, 54};
 constexpr std::int16_t boomerang_arm = 35;    // its throw leaves it empty-handed (37, attack 38)
 constexpr std::int16_t alternating_arm = 45;  // its attacks alternate between 46 and 47
+// Arms whose attacks run on their own frames (add_stage_cast_rows).
+bool attack_written_elsewhere(std::int16_t id) { return id == 11 || id == 19 || id == 54; }
 
 constexpr const char* arm_hit = "c3 xa5 ya-18 xb55 yb18";
 // Arm id 1 fires a shot 40 px ahead and 12 px up, with a sound unless it
@@ -107,44 +116,13 @@ void add_arm_rows(std::vector<AnimRow>& rows) {
         // The arm behaviour makes 37 the boomerang arm's rest after a throw
         // and returns it to 35 from there, so the throw ends in 37.
         const std::int16_t back_to = id == boomerang_arm ? std::int16_t{37} : id;
-        rows.push_back(arm_attack(attack, type, back_to, id == 1 ? arm_shot : arm_hit));
+        if (!attack_written_elsewhere(id)) rows.push_back(arm_attack(attack, type, back_to, id == 1 ? arm_shot : arm_hit));
         if (id == boomerang_arm) {
             rows.push_back(arm_rest(37, type));
             rows.push_back(arm_attack(38, type, 37, arm_hit));
         }
         if (id == alternating_arm) rows.push_back(arm_attack(47, type, id, arm_hit));
     }
-}
-
-constexpr std::int16_t shot_centred = 9;  // the orb's middle on the 16 x 16 box
-
-// The offset that keeps a grown shot's middle where the natural size has
-// it: the drawer scales a part's offset from the actor's feet (3 pixels
-// below its position) together with the frame.
-std::int16_t shot_y_grown(double grow) {
-    const double half = look_of_sheet(sheet_of_set(set_shot))->frame_height / 2.0;
-    return static_cast<std::int16_t>(std::lround(half + (shot_centred - half) / (1.0 + grow)));
-}
-
-// The shot of arm id 1 (animation 8) spins forward in flight, its tip
-// showing which way; its impact (5, the impact animation of every plain
-// start animation) bursts, grows and fades out.
-void add_shot_rows(std::vector<AnimRow>& rows) {
-    std::vector<Frame> flight;
-    for (std::int16_t turn = 0; turn < 360; turn += 45) flight.push_back({P::stand, 0.04, 0, shot_centred, "", turn});
-    rows.push_back({set_shot, 8, 0, Rig::body, set_shot, flight, End::loop});
-
-    struct Step {
-        double grow;
-        std::int16_t alpha;
-    };
-    constexpr Step impact[] = {{0.25, 230}, {0.6, 170}, {1.0, 110}, {1.5, 50}};
-    std::vector<Frame> frames;
-    for (const Step& step : impact) {
-        const char* sound = frames.empty() ? "c4 xa4 ya3 xb0 yb0" : "";
-        frames.push_back({P::action, 0.03, 0, shot_y_grown(step.grow), sound, 0, step.grow, step.alpha});
-    }
-    rows.push_back({set_shot, 5, 0, Rig::body, set_shot, frames, End::despawn});
 }
 
 // A floating crate that carries a one-way lift up and down (30) and lets
@@ -218,9 +196,11 @@ std::vector<AnimRow> anim_rows() {
     std::vector<AnimRow> rows;
     add_player_rows(rows);
     add_arm_rows(rows);
-    add_shot_rows(rows);
+    add_projectile_rows(rows);
     add_lift_rows(rows);
     add_scene_rows(rows);
+    add_stage_cast_rows(rows);
+    add_fighter_rows(rows);
     add_menus_rows(rows);
     add_progress_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then

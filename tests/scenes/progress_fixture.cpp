@@ -1,5 +1,6 @@
 #include "progress_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -12,7 +13,11 @@
 #include "scenes/scene_director.h"
 #include "shell/shared_state.h"
 
+// Tests of one process share the data folder: each starts from the
+// default settings, not from what the last one saved.
 void ProgressScene::SetUp() {
+    std::error_code ignored;
+    std::filesystem::remove(stand_in_data_folder() / "veltor.dat", ignored);
     StartedGame::SetUp();
     headless_sound_clear_calls();
 }
