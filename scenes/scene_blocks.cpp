@@ -9,7 +9,7 @@ namespace {
 // The order matters: a block that changes the scene is followed, in the
 // same call, by every later block whose test the new id passes.
 constexpr std::array<SceneBlockEntry, 7> entries{{
-    {SceneIdTest::equals, SceneId::room, run_room},
+    {SceneIdTest::equals, SceneId::room, run_room_scene},
     {SceneIdTest::equals, SceneId::gallery, run_gallery},
     {SceneIdTest::floor_equals, 10.0f, run_game_over_panels},
     {SceneIdTest::equals, SceneId::title, run_title_menu},

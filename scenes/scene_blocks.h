@@ -28,8 +28,8 @@ void run_title_menu();
 void run_arms_menu();
 // stage_1_script.cpp (its steps in stage_1_*.cpp)
 void run_stage_1();
-// room.cpp
-void run_room();
+// room_scene.cpp
+void run_room_scene();
 // gallery.cpp (its viewer in gallery_viewer.cpp)
 void run_gallery();
 // game_over_panels.cpp

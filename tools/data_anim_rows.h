@@ -50,13 +50,6 @@ struct AnimRow {
 
 std::vector<AnimRow> anim_rows();
 
-// The menu scenes' own rows (data_rows_menus.cpp).
-void add_menus_rows(std::vector<AnimRow>& rows);
-
-// The scenes after the stage: stage clear, game over, gallery
-// (data_rows_progress.cpp).
-void add_progress_rows(std::vector<AnimRow>& rows);
-
 // tools/data_rows_stage_cast.cpp: grunts, stage objects, bosses, hover
 // attackers, position reactors, enemy shots, debris, burst, walkers, and
 // the arm attacks whose frames the arm behaviour reads.
@@ -69,3 +62,10 @@ void add_projectile_rows(std::vector<AnimRow>& rows);
 // Sets 11-18 and 21: dodgers, sine flyers, swoopers, standing, closing
 // and combo attackers, pacers, waking walkers, evaders.
 void add_fighter_rows(std::vector<AnimRow>& rows);
+
+// The menu scenes' own rows (data_rows_menus.cpp).
+void add_menus_rows(std::vector<AnimRow>& rows);
+
+// The scenes after the stage: stage clear, game over, gallery
+// (data_rows_progress.cpp).
+void add_progress_rows(std::vector<AnimRow>& rows);

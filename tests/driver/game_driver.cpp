@@ -1,6 +1,7 @@
 #include "driver/game_driver.h"
 
 #include <cstddef>
+#include <fstream>
 #include <numeric>
 #include <system_error>
 
@@ -17,9 +18,10 @@ constexpr std::int32_t longest_frame_wait_ms = 50;
 
 }  // namespace
 
-GameDriver::GameDriver() {
+GameDriver::GameDriver(std::string_view settings) {
     folder_ = fresh_stand_in_data("run");
     if (folder_.empty()) return;
+    if (!settings.empty()) std::ofstream(folder_ / "veltor.dat", std::ios::binary) << settings;
     previous_folder_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
     headless_reset(start_clock_ms);

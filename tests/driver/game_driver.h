@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 // Scan codes of the keys the game reads.
@@ -35,7 +36,9 @@ struct DriverPause {
 class GameDriver {
 public:
     // Copies the data set and starts the game; ready() tells whether it did.
-    GameDriver();
+    // A settings line, when given, is written as the settings file before
+    // the start (else the game makes its default one).
+    explicit GameDriver(std::string_view settings = {});
     // Back to the previous working folder; the copy is removed.
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;

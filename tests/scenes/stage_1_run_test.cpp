@@ -8,7 +8,6 @@
 
 #include "actors/actor.h"
 #include "actors/block.h"
-#include "behaviour/kind_cases.h"
 #include "driver/game_driver.h"
 #include "headless.h"
 #include "platform/rt_number.h"
@@ -16,15 +15,11 @@
 
 namespace {
 
-constexpr int settle = 30;  // frames between two key presses of a menu
+// A player who has lost a few games: the settings file's start lives rise
+// with every game over.
+constexpr const char* veteran_settings = "20,\"+1+2+\",0\r\n";
 
-bool stage_cast_has_animations() {
-    for (std::int64_t kind : {ActorKind::grunt, ActorKind::stage_boss, ActorKind::hover_attacker,
-                              ActorKind::position_reactor}) {
-        if (anim_script(kind, 1, 1).empty()) return false;
-    }
-    return true;
-}
+constexpr int settle = 30;  // frames between two key presses of a menu
 
 bool paused_at_least(const GameDriver& game, std::int64_t from_frame, std::int32_t ms) {
     for (const DriverPause& p : game.pauses())
@@ -83,23 +78,23 @@ TEST(WholeRun, TitleArmsMenuAndStageOneToTheFirstTrigger) {
     EXPECT_GE(characters[1].x, 2700.0 - 60);
     EXPECT_LE(characters[1].x, 2800.0);  // the opening's confinement
     EXPECT_EQ(game.scene_trail(), (std::vector<float>{-1.0f, 0.0f, 1.0f}));
-    // Without their animations the cast's frames run out of the table.
-    if (stage_cast_has_animations()) {
-        EXPECT_TRUE(headless_error_boxes().empty());
-    }
+    EXPECT_TRUE(headless_error_boxes().empty());
 }
 
-// Scripted play: run right attacking with the two arms in turn, and in the
-// two arenas go for the boss.
+// Scripted play: run right attacking with the two arms in turn; in the
+// arenas go for the boss, and jump at the final boss, which keeps to the
+// air above the floor.
 class ScriptedPlayer {
 public:
     explicit ScriptedPlayer(GameDriver& game) : game_(game) {}
 
     void step() {
+        const Actor& player = characters[1];
         const Actor* boss = boss_in_play();
-        const double target = boss != nullptr ? boss->x : characters[1].x + 1000;
-        const double dx = target - characters[1].x;
-        walk(dx > 70 ? scan::right : dx < -70 ? scan::left : 0);
+        const double target = boss != nullptr ? boss->x : player.x + 1000;
+        const double dx = target - player.x;
+        walk(dx > 60 ? scan::right : dx < -60 ? scan::left : 0);
+        if (boss != nullptr && scene_state.step == 3) jump_now_and_then(player);
         // Each arm key every 20 frames (0.32 s): never a double tap.
         if (game_.frame_count() % 10 == 0) game_.tap(game_.frame_count() % 20 == 0 ? scan::s : scan::d);
         game_.frame();
@@ -108,6 +103,7 @@ public:
 private:
     GameDriver& game_;
     std::uint8_t walking_ = 0;
+    int jump_frames_ = 0;
 
     static const Actor* boss_in_play() {
         std::int16_t slot = 0;
@@ -124,17 +120,22 @@ private:
         if (key != 0) game_.hold(key);
         walking_ = key;
     }
+
+    // A held jump (about 0.4 s of X), then a pause on the ground.
+    void jump_now_and_then(const Actor& player) {
+        if (jump_frames_ > 0) {
+            if (--jump_frames_ == 0) game_.release(scan::x);
+            return;
+        }
+        if (player.standing_block != 0 && game_.frame_count() % 40 == 0) {
+            game_.hold(scan::x);
+            jump_frames_ = 25;
+        }
+    }
 };
 
 TEST(WholeRun, BothBossesBeatenReachTheStageClear) {
-    for (std::int16_t kind : {ActorKind::player, ActorKind::arm, ActorKind::grunt, ActorKind::stage_object,
-                              ActorKind::stage_boss, ActorKind::hover_attacker, ActorKind::position_reactor,
-                              ActorKind::shot}) {
-        if (kind_case(kind) == nullptr) {
-            GTEST_SKIP() << "the stage-1 cast's behaviour is not built yet (no case for kind " << kind << ")";
-        }
-    }
-    GameDriver game;
+    GameDriver game(veteran_settings);
     play_into_stage_1(game);
     if (HasFatalFailure()) return;
     ScriptedPlayer player(game);

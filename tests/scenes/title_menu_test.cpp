@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "actors/actor.h"
 #include "headless.h"
@@ -121,14 +122,19 @@ TEST_F(TitleMenu, DirectionFromTheIntroActsWhenTheMenuOpens) {
     EXPECT_EQ(menu_input.command, 0);
 }
 
+// The loader opened the title music without starting it: the menu loops
+// it once, at its timer 1.
 TEST_F(TitleMenu, MenuOpensWithFigureMusicAndFirstItem) {
     EXPECT_FALSE(music_playing());
     scene_state.step = 1;
     scene_state.step_timer = 0;
+    headless_sound_clear_calls();
     run_scene_script();
     EXPECT_EQ(characters[4].anim, 11);
-    EXPECT_TRUE(music_playing());
     EXPECT_EQ(scene_state.script_var1, 1);
+    run_scene_script();
+    EXPECT_EQ(headless_sound_log(), std::vector<std::string>{"loop " + std::to_string(rt_cint32(music_handle))});
+    EXPECT_TRUE(music_playing());
 }
 
 // Up goes to the item before, down to the one after; both ends hold.

@@ -131,7 +131,7 @@ void run_applying() {
 
 }  // namespace
 
-void run_room() {
+void run_room_scene() {
     player().x = camera.left + 480.0f;
     if (game_record.anim_speed_factor == 0.0) game_record.anim_speed_factor = 1.0;
     switch (scene_state.step) {
