@@ -75,7 +75,9 @@ TEST_F(GameOverPanels, PanelLookByScene) {
         game_over(c.id);
         direct_until_timer(100);
         EXPECT_EQ(characters[4].kind, c.panel != 0 ? ActorKind::scene_panel : ActorKind::panel_overlay);
-        if (c.panel != 0) EXPECT_EQ(characters[4].anim, c.panel);
+        if (c.panel != 0) {
+            EXPECT_EQ(characters[4].anim, c.panel);
+        }
     }
 }
 
