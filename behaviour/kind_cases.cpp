@@ -26,15 +26,15 @@ constexpr std::array<KindCase, 34> kind_cases{{
     pacer_case,  // 16 pacer: pacer_case
     waking_walker_case,  // 17 waking_walker: waking_walker_case
     combo_attacker_case,  // 18 combo_attacker: combo_attacker_case
-    nullptr,  // 19 waypoint_flyer: waypoint_flyer_case
+    waypoint_flyer_case,  // 19 waypoint_flyer: waypoint_flyer_case
     nullptr,  // 20 static_target: no case
     evader_case,  // 21 evader: evader_case
-    nullptr,  // 22 waypoint_attacker: waypoint_attacker_case
-    nullptr,  // 23 projectile_catcher: projectile_catcher_case
-    nullptr,  // 24 timed_attacker: timed_attacker_case
-    nullptr,  // 25 block_patroller: block_patroller_case
-    nullptr,  // 26 block_patroller_heavy: block_patroller_case
-    nullptr,  // 27 band_attacker: band_attacker_case
+    waypoint_attacker_case,  // 22 waypoint_attacker: waypoint_attacker_case
+    projectile_catcher_case,  // 23 projectile_catcher: projectile_catcher_case
+    timed_attacker_case,  // 24 timed_attacker: timed_attacker_case
+    block_patroller_case,  // 25 block_patroller: block_patroller_case
+    block_patroller_case,  // 26 block_patroller_heavy: block_patroller_case
+    band_attacker_case,  // 27 band_attacker: band_attacker_case
     panel_overlay_case,  // 28 panel_overlay: panel_overlay_case
     banner_case,  // 29 banner: banner_case
     nullptr,  // 30 unused
