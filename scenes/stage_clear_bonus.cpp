@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "actors/animation.h"
-#include "actors/remove_characters.h"
+#include "actors/remove_characters.h"  // find_character_of_kind
 #include "actors/spawn_character.h"
 #include "physics/menu_input.h"
 #include "platform/rt_checked.h"

@@ -47,10 +47,13 @@ void start_from_settings(const std::string& line) {
 // the handles named m1, m2... in the order they were opened. Sound
 // effects are left out.
 std::vector<std::string> music_calls() {
+    const std::vector<HeadlessSoundCall>& record = headless_sound_calls();
+    const std::vector<std::string> texts = headless_sound_log();
     std::vector<std::string> calls;
     std::map<std::int32_t, std::string> music;
     int opened = 0;
-    for (const HeadlessSoundCall& c : headless_sound_calls()) {
+    for (std::size_t k = 0; k < record.size(); ++k) {
+        const HeadlessSoundCall& c = record[k];
         if (c.op == SoundOp::open) {
             if (c.file.find("/oto") != std::string::npos) continue;
             music[c.handle] = "m" + std::to_string(++opened);
@@ -59,8 +62,11 @@ std::vector<std::string> music_calls() {
         }
         const auto named = music.find(c.handle);
         if (named == music.end()) continue;
-        std::string text = headless_sound_log()[static_cast<std::size_t>(&c - headless_sound_calls().data())];
-        calls.push_back(text.substr(0, text.find(' ')) + " " + named->second);
+        // "op handle rest": the handle replaced by its name.
+        const std::size_t op_end = texts[k].find(' ');
+        const std::size_t handle_end = texts[k].find(' ', op_end + 1);
+        const std::string rest = handle_end == std::string::npos ? "" : texts[k].substr(handle_end);
+        calls.push_back(texts[k].substr(0, op_end) + " " + named->second + rest);
         if (c.op == SoundOp::close) music.erase(named);
     }
     return calls;
@@ -170,26 +176,26 @@ TEST(WholeGame, ThroughBothBossesToTheGalleryAndTheRoom) {
     EXPECT_EQ(game.scene_trail(), (std::vector<float>{-1.0f, 0.0f, 1.0f, 5.1f, 100.0f, -1.0f, 10000.0f, -1.0f}));
     EXPECT_EQ(music_calls(), (std::vector<std::string>{
                                  // title: opened by the load, looped by its menu
-                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m1", "balance m1", "loop m1",
+                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m1", "balance m1 0.1 0 0", "loop m1",
                                  // arms menu
-                                 "stop m1", "close m1", "open ./dezuzirar/menu.ogg VOL m2", "balance m2", "loop m2",
+                                 "stop m1", "close m1", "open ./dezuzirar/menu.ogg VOL m2", "balance m2 0.1 0 0", "loop m2",
                                  // stage 1
-                                 "stop m2", "close m2", "open ./dezuzirar/test.ogg VOL m3", "balance m3", "loop m3",
+                                 "stop m2", "close m2", "open ./dezuzirar/test.ogg VOL m3", "balance m3 0.1 0 0", "loop m3",
                                  // stage clear: opened at the banner, looped for the bonus game, stopped at
                                  // the final banner
                                  "stop m3", "close m3", "open ./dezuzirar/menu.ogg VOL,PAUSE m4", "loop m4",
                                  "stop m4",
                                  // gallery
-                                 "stop m4", "close m4", "open ./dezuzirar/test5.ogg VOL,PAUSE m5", "balance m5",
+                                 "stop m4", "close m4", "open ./dezuzirar/test5.ogg VOL,PAUSE m5", "balance m5 0.1 0 0",
                                  "loop m5",
                                  // title, its menu at once
-                                 "stop m5", "close m5", "open ./dezuzirar/menu.ogg VOL,PAUSE m6", "balance m6",
+                                 "stop m5", "close m5", "open ./dezuzirar/menu.ogg VOL,PAUSE m6", "balance m6 0.1 0 0",
                                  "loop m6",
                                  // room
-                                 "stop m6", "close m6", "open ./dezuzirar/ed.ogg VOL,PAUSE m7", "balance m7",
+                                 "stop m6", "close m6", "open ./dezuzirar/ed.ogg VOL,PAUSE m7", "balance m7 0.1 0 0",
                                  "loop m7",
                                  // title
-                                 "stop m7", "close m7", "open ./dezuzirar/menu.ogg VOL,PAUSE m8", "balance m8",
+                                 "stop m7", "close m7", "open ./dezuzirar/menu.ogg VOL,PAUSE m8", "balance m8 0.1 0 0",
                                  "loop m8"}));
     expect_no_error_reported();
 }
@@ -235,13 +241,13 @@ TEST(WholeGame, LostRunToTheGameOverAndTheGallery) {
 
     EXPECT_EQ(game.scene_trail(), (std::vector<float>{-1.0f, 0.0f, 1.0f, 10.1f, 100.0f}));
     EXPECT_EQ(music_calls(), (std::vector<std::string>{
-                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m1", "balance m1", "loop m1",
-                                 "stop m1", "close m1", "open ./dezuzirar/menu.ogg VOL m2", "balance m2", "loop m2",
-                                 "stop m2", "close m2", "open ./dezuzirar/test.ogg VOL m3", "balance m3", "loop m3",
+                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m1", "balance m1 0.1 0 0", "loop m1",
+                                 "stop m1", "close m1", "open ./dezuzirar/menu.ogg VOL m2", "balance m2 0.1 0 0", "loop m2",
+                                 "stop m2", "close m2", "open ./dezuzirar/test.ogg VOL m3", "balance m3 0.1 0 0", "loop m3",
                                  // the last death stops the stage's music, the panel brings its own
                                  "stop m3", "close m3", "open dezuzirar/test5.ogg VOL m4", "loop m4",
                                  // gallery
-                                 "stop m4", "close m4", "open ./dezuzirar/test5.ogg VOL,PAUSE m5", "balance m5",
+                                 "stop m4", "close m4", "open ./dezuzirar/test5.ogg VOL,PAUSE m5", "balance m5 0.1 0 0",
                                  "loop m5"}));
     expect_no_error_reported();
 }
@@ -367,39 +373,39 @@ TEST(WholeGame, EscFromEveryScene) {
     // Every Esc: the scene's music stopped and closed, the title's opened,
     // then looped by its menu.
     EXPECT_EQ(music_calls(), (std::vector<std::string>{
-                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m1", "balance m1", "loop m1",
+                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m1", "balance m1 0.1 0 0", "loop m1",
                                  // arms menu, Esc
-                                 "stop m1", "close m1", "open ./dezuzirar/menu.ogg VOL m2", "balance m2", "loop m2",
-                                 "stop m2", "close m2", "open ./dezuzirar/menu.ogg VOL,PAUSE m3", "balance m3", "loop m3",
+                                 "stop m1", "close m1", "open ./dezuzirar/menu.ogg VOL m2", "balance m2 0.1 0 0", "loop m2",
+                                 "stop m2", "close m2", "open ./dezuzirar/menu.ogg VOL,PAUSE m3", "balance m3 0.1 0 0", "loop m3",
                                  // gallery, Esc
-                                 "stop m3", "close m3", "open ./dezuzirar/test5.ogg VOL,PAUSE m4", "balance m4",
+                                 "stop m3", "close m3", "open ./dezuzirar/test5.ogg VOL,PAUSE m4", "balance m4 0.1 0 0",
                                  "loop m4", "stop m4", "close m4", "open ./dezuzirar/menu.ogg VOL,PAUSE m5",
-                                 "balance m5", "loop m5",
+                                 "balance m5 0.1 0 0", "loop m5",
                                  // gallery viewer, Esc
-                                 "stop m5", "close m5", "open ./dezuzirar/test5.ogg VOL,PAUSE m6", "balance m6",
+                                 "stop m5", "close m5", "open ./dezuzirar/test5.ogg VOL,PAUSE m6", "balance m6 0.1 0 0",
                                  "loop m6", "stop m6", "close m6", "open ./dezuzirar/menu.ogg VOL,PAUSE m7",
-                                 "balance m7", "loop m7",
+                                 "balance m7 0.1 0 0", "loop m7",
                                  // room, Esc
-                                 "stop m7", "close m7", "open ./dezuzirar/ed.ogg VOL,PAUSE m8", "balance m8", "loop m8",
-                                 "stop m8", "close m8", "open ./dezuzirar/menu.ogg VOL,PAUSE m9", "balance m9",
+                                 "stop m7", "close m7", "open ./dezuzirar/ed.ogg VOL,PAUSE m8", "balance m8 0.1 0 0", "loop m8",
+                                 "stop m8", "close m8", "open ./dezuzirar/menu.ogg VOL,PAUSE m9", "balance m9 0.1 0 0",
                                  "loop m9",
                                  // arms menu, stage 1, Esc
-                                 "stop m9", "close m9", "open ./dezuzirar/menu.ogg VOL m10", "balance m10",
+                                 "stop m9", "close m9", "open ./dezuzirar/menu.ogg VOL m10", "balance m10 0.1 0 0",
                                  "loop m10", "stop m10", "close m10", "open ./dezuzirar/test.ogg VOL m11",
-                                 "balance m11", "loop m11", "stop m11", "close m11",
-                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m12", "balance m12", "loop m12",
+                                 "balance m11 0.1 0 0", "loop m11", "stop m11", "close m11",
+                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m12", "balance m12 0.1 0 0", "loop m12",
                                  // arms menu, stage 1, stage clear, Esc
-                                 "stop m12", "close m12", "open ./dezuzirar/menu.ogg VOL m13", "balance m13",
+                                 "stop m12", "close m12", "open ./dezuzirar/menu.ogg VOL m13", "balance m13 0.1 0 0",
                                  "loop m13", "stop m13", "close m13", "open ./dezuzirar/test.ogg VOL m14",
-                                 "balance m14", "loop m14", "stop m14", "close m14",
+                                 "balance m14 0.1 0 0", "loop m14", "stop m14", "close m14",
                                  "open ./dezuzirar/menu.ogg VOL,PAUSE m15", "loop m15", "stop m15", "close m15",
-                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m16", "balance m16", "loop m16",
+                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m16", "balance m16 0.1 0 0", "loop m16",
                                  // arms menu, stage 1, game over, Esc
-                                 "stop m16", "close m16", "open ./dezuzirar/menu.ogg VOL m17", "balance m17",
+                                 "stop m16", "close m16", "open ./dezuzirar/menu.ogg VOL m17", "balance m17 0.1 0 0",
                                  "loop m17", "stop m17", "close m17", "open ./dezuzirar/test.ogg VOL m18",
-                                 "balance m18", "loop m18", "stop m18", "close m18",
+                                 "balance m18 0.1 0 0", "loop m18", "stop m18", "close m18",
                                  "open dezuzirar/test5.ogg VOL m19", "loop m19", "stop m19", "close m19",
-                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m20", "balance m20", "loop m20"}));
+                                 "open ./dezuzirar/menu.ogg VOL,PAUSE m20", "balance m20 0.1 0 0", "loop m20"}));
     expect_no_error_reported();
 }
 
