@@ -116,6 +116,9 @@ int check_game(Display* x, Child& game, const fs::path& log) {
     if (wait_for_picture(x, window, viewer_open, 5s).empty()) return fail(who, "the viewer closed on paging");
     press(x, window, XK_x, 0ms);  // back to the selection
     if (wait_for_picture(x, window, gallery_shown, 10s).empty()) return fail(who, "the viewer did not close within 10 s");
+    // Two presses of a key within 0.25 s of game time make a double tap,
+    // whose second press does not count; the close's pause is no game time.
+    std::this_thread::sleep_for(800ms);
     press(x, window, XK_x, 0ms);  // back to the title
     if (wait_for_picture(x, window, title_menu_open, 10s).empty()) return fail(who, "the title's menu did not come back");
     if (reported_error(log)) return fail(who, "the game reported an error:\n" + read_text(log));
