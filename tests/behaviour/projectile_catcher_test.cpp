@@ -312,6 +312,38 @@ TEST_F(ProjectileCatcher, FlightCrossesTheViewAndLandsWhenXArrives) {
     }
 }
 
+// The second fighter's flight starts its pose once, on entering the phase:
+// unlike the watcher's, it is not put back in flight (7) while flying. Both
+// step x by 7 (1000 -> 993, target 500) and leave y within 10 px alone;
+// the fighter lands (10) like the watcher once x is within 10 px.
+TEST_F(ProjectileCatcher, SecondFighterFlightKeepsThePoseItShows) {
+    const struct {
+        const char* what;
+        std::int16_t variant;
+        double x;
+        double x_after;
+        std::int16_t anim_after, phase_after;
+        float target_x_after;
+    } cases[] = {
+        {"second fighter, flying", 2, 1000, 993, 1, 4, 500},
+        {"watcher, flying", 3, 1000, 993, 7, 4, 500},
+        {"second fighter, x arrived", 2, 505, 505, 10, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Actor& a = catcher(c.variant, c.x, 500);
+        a.phase = 4;
+        a.scratch1 = 500;
+        a.scratch2 = 500;
+        run_behaviour_pass();
+        EXPECT_EQ(a.x, c.x_after);
+        EXPECT_EQ(a.y, 500);
+        EXPECT_EQ(a.anim, c.anim_after);
+        EXPECT_EQ(a.phase, c.phase_after);
+        EXPECT_EQ(a.scratch1, c.target_x_after);
+    }
+}
+
 // The stance is held for 41 steps, then a phase is drawn (INT(0.75 * 4) =
 // 3), acted on from the next step: attack 3 toward the player until t 101.
 TEST_F(ProjectileCatcher, StanceEndsInADrawnPhase) {

@@ -161,4 +161,23 @@ TEST_F(WaypointAttacker, OtherVariantsDoNothing) {
     EXPECT_EQ(a.phase_timer, 450);
 }
 
+// The look's rules run only in phase 0 (nothing of its own leaves it): in
+// another phase the third look 5 px from the centre and 1 px too high is
+// neither stepped nor attacks at t 201; the drop below the view still
+// applies.
+TEST_F(WaypointAttacker, LookRulesOnlyInPhase0) {
+    Actor& a = attacker(3, 475, 329, 201, 9);
+    a.phase = 1;
+    run_behaviour_pass();
+    EXPECT_EQ(a.x, 475);
+    EXPECT_EQ(a.y, 329);
+    EXPECT_EQ(a.anim, 9);
+    EXPECT_EQ(a.phase_timer, 201);
+
+    Actor& defeated = attacker(3, 475, 740, 5, 11);
+    defeated.phase = 1;
+    run_behaviour_pass();
+    EXPECT_EQ(defeated.kind, 0);
+}
+
 }  // namespace
