@@ -7,6 +7,8 @@
 #include <jpeglib.h>
 
 #include <bit>
+#include <cstdint>
+#include <string>
 
 #include "image_load_formats.h"
 
@@ -34,6 +36,23 @@ void jpeg_message(j_common_ptr info, int level) {
 // machines: libjpeg writes them in that order directly.
 constexpr J_COLOR_SPACE pixel_order = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
+// Every 8 x 8 block of every component costs at least a bit of Huffman
+// code (its DC value): no more than 512 pixels a byte of file. Arithmetic
+// coding can pack flat pictures tighter, and gets a far looser bound. The
+// bound is checked before the picture's memory is taken (and before
+// libjpeg sizes its own buffers by the header).
+constexpr std::int64_t huffman_pixels_per_byte = 512;
+constexpr std::int64_t arithmetic_pixels_per_byte = 16384;
+
+bool data_can_hold(const jpeg_decompress_struct& info, std::size_t size, std::string& why) {
+    const std::int64_t pixels = std::int64_t{info.image_width} * info.image_height;
+    const std::int64_t per_byte = info.arith_code ? arithmetic_pixels_per_byte : huffman_pixels_per_byte;
+    if (pixels <= static_cast<std::int64_t>(size) * per_byte) return true;
+    why = "JPEG: truncated: " + std::to_string(info.image_width) + " x " + std::to_string(info.image_height) +
+          " pixels claimed by " + std::to_string(size) + " bytes";
+    return false;
+}
+
 struct JpegJob {
     const ImageLoadRequest* request;
     std::string* why;
@@ -54,6 +73,11 @@ bool decode(JpegJob& job, JpegErrors& errors) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, job.request->bytes, static_cast<unsigned long>(job.request->size));
     jpeg_read_header(&info, TRUE);
+    if (!image_load_size_ok(info.image_width, info.image_height, *job.why) ||
+        !data_can_hold(info, job.request->size, *job.why)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     job.image = image_load_new(*job.request, info.image_width, info.image_height, *job.why);
     if (job.image == rt_no_image) {
         jpeg_destroy_decompress(&info);

@@ -14,9 +14,10 @@ rt_image image_load_png(const ImageLoadRequest& request, std::string& why) {
         why = std::string("PNG: ") + lodepng_error_text(code);
         return rt_no_image;
     }
-    const rt_image image = image_load_new(request, width, height, why);
-    if (image == rt_no_image) return rt_no_image;
+    if (!image_load_size_ok(width, height, why)) return rt_no_image;
 
+    // The picture's memory is taken once the pixels are decoded: a short
+    // file may claim a large picture, but cannot inflate to one.
     state.info_raw.colortype = LCT_RGBA;
     state.info_raw.bitdepth = 8;
     // Metadata is of no use here and only costs memory on hostile files.
@@ -29,9 +30,10 @@ rt_image image_load_png(const ImageLoadRequest& request, std::string& why) {
     code = lodepng::decode(rgba, width, height, state, request.bytes, request.size);
     if (code != 0 || rgba.size() != std::size_t{width} * height * 4) {
         why = std::string("PNG: ") + (code != 0 ? lodepng_error_text(code) : "wrong pixel count");
-        rt_free_image(image, request.where);
         return rt_no_image;
     }
+    const rt_image image = image_load_new(request, width, height, why);
+    if (image == rt_no_image) return rt_no_image;
     image_load_from_rgba(image, rgba.data(), std::size_t{width} * height);
     return image;
 }

@@ -330,6 +330,7 @@ TEST_F(ImageLoad, BrokenOrAbsurdPicturesGiveMinusOneWithAClearReason) {
         {"tiny_rle.tga", rle_tga(16000, 4000, 16000 * 4000 / 128 - 36), "claimed by 198 bytes"},
         {"one_run_short.tga", rle_tga(300, 2, 1), "claimed by 38 bytes"},
         {"layers.psd", psd_with_alpha(), "unknown or damaged picture"},
+        {"tiny.jpg", jpeg_claiming(16000, 4000), "JPEG: truncated: 16000 x 4000 pixels claimed by"},
         {"short.tga", cut(make_tga(40, 40), 2000), "truncated"},
         {"last_row.tga", cut(make_tga(40, 40), 18 + 40 * 40 * 4 - 3), "truncated"},
         {"anim.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255, 0x3B}, ""},
