@@ -4,8 +4,9 @@
 //   line 2: scan codes, one byte a logic step (bit 7: released);
 //   further lines: "set anim frame script", putting the script in that
 //   cell of the animation table (numbers wrapped into range).
-// Every sprite sheet from 1 to 6 is a small tagged picture; a floor block
-// lies under the spawn point.
+// Sprite sheets 1 to 6 are small pictures of 32 x 32 frames; 7 to 9 hold
+// frame sizes a damaged sheet table could give (none, negative, larger
+// than the picture). A floor block lies under the spawn point.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -34,6 +35,12 @@ constexpr int frame_every = 20;  // a frame drawn in the middle and at the end
 constexpr std::size_t most_spawns = 8;
 constexpr int sheets = 6;
 constexpr int sheet_frame = 32;
+
+struct OddSheet {
+    std::int16_t frame_width;
+    std::int16_t frame_height;
+};
+constexpr std::array<OddSheet, 3> odd_sheets{{{0, 0}, {-3, -25536}, {200, 90}}};
 
 std::vector<std::string_view> lines_of(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -73,7 +80,7 @@ std::int64_t wrapped(long n, std::int64_t range) {
 struct Pictures {
     rt_image screen = 0;
     rt_image canvas = 0;
-    std::array<rt_image, sheets + 1> sheet{};
+    std::array<rt_image, sheets + 1 + odd_sheets.size()> sheet{};
 };
 Pictures pictures;
 
@@ -96,6 +103,14 @@ void make_pictures() {
         s.frame_width = sheet_frame;
         s.frame_height = sheet_frame;
         s.image = image;
+    }
+    for (std::size_t k = 0; k < odd_sheets.size(); ++k) {
+        const std::size_t n = sheets + 1 + k;
+        pictures.sheet[n] = fresh_or_kept(pictures.sheet[n], sheet_frame, sheet_frame);
+        SpriteSheet& s = sprite_sheets[n];
+        s.frame_width = odd_sheets[k].frame_width;
+        s.frame_height = odd_sheets[k].frame_height;
+        s.image = pictures.sheet[n];
     }
 }
 
