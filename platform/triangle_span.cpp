@@ -73,7 +73,7 @@ std::uint32_t* pixel_scratch(i64 n) {
 void copy_runs(const std::uint32_t* srow, i64 width, i64 iu, std::uint32_t* d, i64 n, bool blend) {
     while (n > 0) {
         const i64 run = std::min(n, width - iu);
-        put_row_contiguous(d, srow + iu, static_cast<std::size_t>(run), blend);
+        put_row_contiguous(d, srow + iu, static_cast<std::size_t>(run), row_mode(blend));
         d += run;
         n -= run;
         iu = 0;
@@ -84,7 +84,7 @@ void copy_runs(const std::uint32_t* srow, i64 width, i64 iu, std::uint32_t* d, i
 void put_gathered(std::uint32_t* d, const std::uint32_t* base, const std::int32_t* idx, i64 n, bool blend,
                   std::int32_t alpha) {
     if (alpha < 0) {
-        put_row_gather(d, base, idx, static_cast<std::size_t>(n), blend);
+        put_row_gather(d, base, idx, static_cast<std::size_t>(n), row_mode(blend));
         return;
     }
     std::uint32_t* px = pixel_scratch(n);
@@ -93,7 +93,7 @@ void put_gathered(std::uint32_t* d, const std::uint32_t* base, const std::int32_
         const std::uint32_t p = base[idx[k]];
         px[k] = (p >> 24) != 0 ? (p & 0x00FFFFFFu) | a : p;
     }
-    put_row_contiguous(d, px, static_cast<std::size_t>(n), blend);
+    put_row_contiguous(d, px, static_cast<std::size_t>(n), row_mode(blend));
 }
 
 // A turned sprite samples inside its sheet: when both ends of the span do,

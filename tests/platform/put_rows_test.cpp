@@ -1,0 +1,129 @@
+// The row loops against the one-pixel rule: whatever groups, runs or
+// directions a loop takes, every pixel ends as blend_over (or the copy)
+// would leave it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "headless.h"
+#include "pixel_blend.h"
+#include "put_rows.h"
+#include "rt_alpha.h"
+#include "rt_draw.h"
+#include "rt_image.h"
+
+namespace {
+
+// Rows that mix long opaque and clear runs with soft edges, so the
+// sixteen-pixel runs, the groups of four and the tail all occur.
+std::vector<std::uint32_t> sprite_row(std::mt19937& rng, std::size_t n) {
+    std::vector<std::uint32_t> row(n);
+    std::uint32_t alpha = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t pick = rng() % 16;
+        if (pick == 0) alpha = 0;
+        if (pick == 1) alpha = 255;
+        if (pick == 2) alpha = rng() % 256;
+        row[i] = alpha << 24 | (rng() & 0x00FFFFFFu);
+    }
+    return row;
+}
+
+std::vector<std::uint32_t> under_row(std::mt19937& rng, std::size_t n, int kind) {
+    std::vector<std::uint32_t> row(n);
+    for (std::uint32_t& p : row) {
+        const std::uint32_t colour = rng() & 0x00FFFFFFu;
+        if (kind == 0) p = 0xFF000000u | colour;          // opaque canvas
+        if (kind == 1) p = (rng() % 256) << 24 | colour;  // anything
+        if (kind == 2) p = 0;                             // cleared screen
+    }
+    return row;
+}
+
+std::uint32_t expected(RowMode mode, std::uint32_t s, std::uint32_t d) {
+    return mode == RowMode::copy ? s : blend_over(s, d);
+}
+
+}  // namespace
+
+TEST(PutRows, EveryLoopMatchesThePixelRule) {
+    std::mt19937 rng(22);
+    for (std::size_t n : {0u, 1u, 3u, 4u, 5u, 15u, 16u, 17u, 31u, 33u, 64u, 70u, 200u}) {
+        for (int kind = 0; kind < 3; ++kind) {
+            for (RowMode mode : {RowMode::copy, RowMode::blend, RowMode::onto_clear}) {
+                if (mode == RowMode::onto_clear && kind != 2) continue;  // only meant for clear rows
+                const std::vector<std::uint32_t> src = sprite_row(rng, n + 8);
+                const std::vector<std::uint32_t> under = under_row(rng, n, kind);
+                std::vector<std::int32_t> cols(n);
+                for (std::size_t i = 0; i < n; ++i) cols[i] = static_cast<std::int32_t>((i * 7 + 3) % (n + 8));
+
+                std::vector<std::uint32_t> fwd = under, back = under, gather = under;
+                put_row_contiguous(fwd.data(), src.data() + 4, n, mode);
+                put_row_reversed(back.data(), src.data() + n + 3, n, mode);
+                put_row_gather(gather.data(), src.data(), cols.data(), n, mode);
+                for (std::size_t i = 0; i < n; ++i) {
+                    ASSERT_EQ(fwd[i], expected(mode, src[4 + i], under[i])) << n << " " << kind << " " << i;
+                    ASSERT_EQ(back[i], expected(mode, src[n + 3 - i], under[i])) << n << " " << kind << " " << i;
+                    ASSERT_EQ(gather[i], expected(mode, src[static_cast<std::size_t>(cols[i])], under[i]))
+                        << n << " " << kind << " " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST(PutRows, FillSetsEveryPixel) {
+    for (std::size_t n : {0u, 1u, 5u, 16u, 37u}) {
+        std::vector<std::uint32_t> row(n + 2, 7u);
+        fill_row(row.data() + 1, n, 0x80123456u);
+        EXPECT_EQ(row.front(), 7u);
+        EXPECT_EQ(row.back(), 7u);
+        for (std::size_t i = 1; i <= n; ++i) EXPECT_EQ(row[i], 0x80123456u) << n << " " << i;
+    }
+}
+
+// What an image is known to hold lasts only until it is drawn on.
+TEST(ImageMarks, NormalisedAlphaIsNormalisedAgainAfterDrawing) {
+    headless_reset();
+    const rt_image sheet = rt_new_image(4, 1, 32);
+    std::uint32_t* p = rt_image_pixels(sheet);
+    p[0] = 0x40102030u;
+    p[1] = 0;
+    constexpr rt_color32 low = rt_make_rgba32(0, 0, 0, 1), high = 0xFFFFFFFFu;
+    rt_set_alpha(255, low, high, sheet);
+    EXPECT_EQ(rt_image_pixels(sheet)[0], 0xFF102030u);
+    // Drawn on: a translucent pixel again, which the next pass must catch.
+    const rt_image dot = rt_new_image(1, 1, 32);
+    rt_image_pixels(dot)[0] = 0x20405060u;
+    rt_put_image(2, 0, 2, 0, dot, sheet, 0, 0, 0, 0, false);
+    ASSERT_EQ(rt_image_pixels(sheet)[2] >> 24, 0x20u);
+    rt_set_alpha(255, low, high, sheet);
+    EXPECT_EQ(rt_image_pixels(sheet)[2], 0xFF405060u);
+    EXPECT_EQ(rt_image_pixels(sheet)[1], 0u);
+}
+
+TEST(ImageMarks, DrawingOntoAClearedImageBlendsAsOntoAnyOther) {
+    headless_reset();
+    const rt_image src = rt_new_image(3, 1, 32);
+    std::uint32_t* s = rt_image_pixels(src);
+    s[0] = 0x00FFFFFFu;  // clear with a colour: stays transparent black
+    s[1] = 0x80102030u;
+    s[2] = 0xFF405060u;
+    const rt_image screen = rt_new_image(3, 2, 32);
+    rt_set_dest(screen);
+    rt_cls(0, 0);
+    rt_put_image(0, 0, 2, 0, src, screen, 0, 0, 2, 0, false);
+    const std::uint32_t* d = rt_image_pixels(screen);
+    EXPECT_EQ(d[0], 0u);
+    EXPECT_EQ(d[1], 0x80102030u);
+    EXPECT_EQ(d[2], 0xFF405060u);
+    // The second put (mirrored) meets the first one's pixels.
+    rt_put_image(2, 0, 0, 0, src, screen, 0, 0, 2, 0, false);
+    d = rt_image_pixels(screen);
+    EXPECT_EQ(d[0], 0xFF405060u);
+    EXPECT_EQ(d[1], blend_over(0x80102030u, 0x80102030u));
+    EXPECT_EQ(d[2], 0xFF405060u);
+    EXPECT_EQ(d[3], 0u);
+}
