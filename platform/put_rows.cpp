@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "pixel_blend.h"
+#include "put_rows_avx2.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -159,17 +160,25 @@ void put_run(std::uint32_t* d, Source src, std::size_t n, RowMode mode) {
     }
 }
 
+bool use_avx2 = rows_have_avx2();
+
 }  // namespace
+
+void put_rows_use_avx2(bool on) { use_avx2 = on && rows_have_avx2(); }
+
+bool put_rows_avx2() { return use_avx2; }
 
 void put_row_contiguous(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode) {
     if (mode == RowMode::copy) {
         std::memmove(d, s, n * sizeof *d);
         return;
     }
+    if (use_avx2) return put_row_contiguous_avx2(d, s, n, mode);
     put_run(d, Forward{s}, n, mode);
 }
 
 void put_row_reversed(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode) {
+    if (use_avx2) return put_row_reversed_avx2(d, s, n, mode);
     put_run(d, Backward{s}, n, mode);
 }
 
@@ -192,6 +201,7 @@ void gather_run(std::uint32_t* d, const std::uint32_t* s, const std::int32_t* co
 
 void put_row_gather(std::uint32_t* d, const std::uint32_t* s, const std::int32_t* cols, std::size_t n,
                     RowMode mode) {
+    if (use_avx2) return put_row_gather_avx2(d, s, cols, n, mode, -1);
     switch (mode) {
         case RowMode::copy: gather_run<RowMode::copy>(d, s, cols, n); break;
         case RowMode::blend: gather_run<RowMode::blend>(d, s, cols, n); break;

@@ -12,6 +12,11 @@ enum class RowMode : std::uint8_t { copy, blend, onto_clear };
 
 inline RowMode row_mode(bool blend) { return blend ? RowMode::blend : RowMode::copy; }
 
+// The loops take AVX2 where the processor has it; tests switch it off to
+// check the SSE2 loops on the same machine.
+void put_rows_use_avx2(bool on);
+bool put_rows_avx2();
+
 // Source pixels s[0..n-1] in order (one-to-one, not mirrored).
 void put_row_contiguous(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode);
 

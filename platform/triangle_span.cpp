@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "put_rows.h"
+#include "put_rows_avx2.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ void put_gathered(std::uint32_t* d, const std::uint32_t* base, const std::int32_
         put_row_gather(d, base, idx, static_cast<std::size_t>(n), row_mode(blend));
         return;
     }
+    if (put_rows_avx2()) {
+        put_row_gather_avx2(d, base, idx, static_cast<std::size_t>(n), row_mode(blend), alpha);
+        return;
+    }
     std::uint32_t* px = pixel_scratch(n);
     const std::uint32_t a = static_cast<std::uint32_t>(alpha) << 24;
     for (i64 k = 0; k < n; ++k) {
@@ -108,6 +113,10 @@ bool fill_inside(std::int32_t* idx, i64 n, double u0, double v0, double du, doub
         return false;
     }
     i64 pu = u + half, pv = v + half;
+    if (put_rows_avx2()) {
+        fill_indices_avx2(idx, static_cast<std::size_t>(n), pu, pv, su, sv, static_cast<std::int32_t>(width));
+        return true;
+    }
     for (i64 k = 0; k < n; ++k, pu += su, pv += sv) {
         idx[k] = static_cast<std::int32_t>((pv >> 32) * width + (pu >> 32));
     }

@@ -13,6 +13,7 @@
 #include "rt_alpha.h"
 #include "rt_draw.h"
 #include "rt_image.h"
+#include "rt_triangle.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::uint32_t expected(RowMode mode, std::uint32_t s, std::uint32_t d) {
 
 }  // namespace
 
-TEST(PutRows, EveryLoopMatchesThePixelRule) {
+static void every_loop_matches_the_pixel_rule() {
     std::mt19937 rng(22);
     for (std::size_t n : {0u, 1u, 3u, 4u, 5u, 15u, 16u, 17u, 31u, 33u, 64u, 70u, 200u}) {
         for (int kind = 0; kind < 3; ++kind) {
@@ -72,6 +73,15 @@ TEST(PutRows, EveryLoopMatchesThePixelRule) {
             }
         }
     }
+}
+
+TEST(PutRows, EveryLoopMatchesThePixelRule) {
+    // Both the AVX2 loops (where the processor has them) and the SSE2 ones.
+    for (bool avx2 : {true, false}) {
+        put_rows_use_avx2(avx2);
+        every_loop_matches_the_pixel_rule();
+    }
+    put_rows_use_avx2(true);
 }
 
 TEST(PutRows, FillSetsEveryPixel) {
@@ -126,4 +136,38 @@ TEST(ImageMarks, DrawingOntoAClearedImageBlendsAsOntoAnyOther) {
     EXPECT_EQ(d[1], blend_over(0x80102030u, 0x80102030u));
     EXPECT_EQ(d[2], 0xFF405060u);
     EXPECT_EQ(d[3], 0u);
+}
+
+// A turned, scaled sprite plain and faded, and a scaled band: the same
+// pixels from the AVX2 loops as from the SSE2 ones.
+TEST(PutRows, TrianglesDrawTheSameWithEitherLoops) {
+    std::vector<std::uint32_t> drawn[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        put_rows_use_avx2(pass == 0);
+        headless_reset();
+        std::mt19937 rng(5);
+        const rt_image sheet = rt_new_image(61, 47, 32);
+        std::uint32_t* p = rt_image_pixels(sheet);
+        for (int i = 0; i < 61 * 47; ++i) {
+            const std::uint32_t pick = rng() % 4;
+            const std::uint32_t a = pick == 0 ? 0u : pick == 1 ? 255u : rng() % 256;
+            p[i] = a << 24 | (rng() & 0x00FFFFFFu);
+        }
+        const rt_image canvas = rt_new_image(200, 150, 32);
+        rt_set_dest(canvas);
+        rt_cls(0, 0xFF204060u);
+        const RtTriangle s1{0, 0, 0, 46, 60, 46}, s2{0, 0, 60, 0, 60, 46};
+        const RtTriangle d1{40.3f, 10.7f, 20.1f, 80.2f, 110.6f, 105.9f}, d2{40.3f, 10.7f, 130.8f, 36.4f, 110.6f, 105.9f};
+        rt_map_triangle(0, s1, sheet, d1, canvas, false);
+        rt_map_triangle(0, s2, sheet, d2, canvas, false);
+        const RtTriangle f1{90.5f, 60.2f, 70.1f, 140.4f, 180.9f, 120.3f}, f2{90.5f, 60.2f, 199.0f, 40.7f, 180.9f, 120.3f};
+        rt_map_triangle_faded(0, s1, sheet, f1, canvas, false, 150);
+        rt_map_triangle_faded(0, s2, sheet, f2, canvas, false, 150);
+        // Upright and scaled, wrapping: the band's gather.
+        rt_map_triangle(0, {0, 0, 150, 0, 150, 47}, sheet, {-3.5f, 100, 199, 100, 199, 149}, canvas, false);
+        const std::uint32_t* c = rt_image_pixels(canvas);
+        drawn[pass].assign(c, c + 200 * 150);
+    }
+    put_rows_use_avx2(true);
+    EXPECT_EQ(drawn[0], drawn[1]);
 }
