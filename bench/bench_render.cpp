@@ -15,8 +15,10 @@
 // faded sprites through a triangle mask faded by a solid alpha (one mask
 // and one fade image reused), plain sprites as (mirrored) composites, the
 // screen as a composite, fills and a copy for the hand-over (ours: the
-// headless present, which copies into a kept buffer). Counters: pixman's
-// time and ours over it.
+// headless present, which copies into one of three kept buffers, as the
+// window's hand-off does; pixman's side copies into three in turn too).
+// Counters: pixman's time and ours over it. The whole frame is also timed
+// back to back, without pixman's drawing in between to take the caches.
 // Targets: the whole frame under 1.5 ms; the turned sprites at most 1.0
 // times pixman.
 #include <benchmark/benchmark.h>
@@ -101,7 +103,8 @@ struct StageScene {
     std::vector<Picture> sheets;  // by sheet_specs order
     std::vector<Picture> layer_pictures;
     Picture canvas_twin, screen_twin;
-    std::vector<std::uint32_t> present_copy;
+    std::array<std::vector<std::uint32_t>, 3> present_copies;  // as the hand-off has
+    std::size_t next_copy = 0;
 
     StageScene() {
         headless_reset();
@@ -130,7 +133,7 @@ struct StageScene {
         make_actors();
         canvas_twin = make_picture(960, 540, [](int, int) { return 0xFF000000u; });
         screen_twin = make_picture(960, 540, [](int, int) { return 0u; });
-        present_copy.resize(960 * 540);
+        for (auto& c : present_copies) c.resize(960 * 540);
     }
     ~StageScene() {
         for (Picture* p : all_pictures()) pixman_image_unref(p->px);
@@ -411,7 +414,8 @@ void pixman_screen(StageScene& s) {
     const pixman_color_t black{0, 0, 0, 0xFFFF}, clear{0, 0, 0, 0};
     const pixman_rectangle16_t rows[3] = {{0, 0, 960, 1}, {0, 539, 960, 1}, {0, 0, 960, 51}};
     pixman_image_fill_rectangles(PIXMAN_OP_OVER, s.screen_twin.px, &black, 3, rows);
-    std::memcpy(s.present_copy.data(), s.screen_twin.pm.data(), 960 * 540 * 4);
+    std::memcpy(s.present_copies[s.next_copy].data(), s.screen_twin.pm.data(), 960 * 540 * 4);
+    s.next_copy = (s.next_copy + 1) % s.present_copies.size();
     const pixman_rectangle16_t all{0, 0, 960, 540};
     pixman_image_fill_rectangles(PIXMAN_OP_SRC, s.screen_twin.px, &clear, 1, &all);
 }
@@ -449,6 +453,17 @@ void BM_RenderFrameWhole(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RenderFrameWhole)->UseManualTime();
+
+// Our frames one after another, as the game draws them.
+void BM_RenderFrameBackToBack(benchmark::State& state) {
+    StageScene scene;
+    our_sprites();
+    for (auto _ : state) {
+        render_frame();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RenderFrameBackToBack)->Unit(benchmark::kMicrosecond);
 
 // Only the turned, scaled and faded parts: draw_sprite_transformed against
 // pixman's triangles.

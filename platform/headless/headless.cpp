@@ -15,7 +15,9 @@
 namespace {
 
 constexpr std::int64_t day_ms = 86'400'000;
-constexpr std::size_t frames_kept = 8;
+// As many as the window's hand-off has buffers, so presenting touches as
+// much memory there as here.
+constexpr std::size_t frames_kept = 3;
 
 struct HeadlessState {
     std::int64_t clock_ms = 0;
