@@ -20,6 +20,9 @@ namespace {
 // that are not finite have no residue and give 0.
 std::int64_t wrap_to_bits(double v, int bits) {
     double r = rt_round(v);
+    // Nearly every value is in range already: no residue to take.
+    const double half_span = bits == 16 ? 32768.0 : bits == 32 ? 2147483648.0 : 9223372036854775808.0;
+    if (r >= -half_span && r < half_span) return static_cast<std::int64_t>(r);
     if (!std::isfinite(r)) return 0;
     const double span = std::ldexp(1.0, bits);
     r = std::fmod(r, span);  // exact, |r| < span
