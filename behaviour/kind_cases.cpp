@@ -18,17 +18,17 @@ constexpr std::array<KindCase, 34> kind_cases{{
     hover_attacker_case,  // 8 hover_attacker: hover_attacker_case
     position_reactor_case,  // 9 position_reactor: position_reactor_case
     scene_panel_case,  // 10 scene_panel: scene_panel_case
-    nullptr,  // 11 dodger: dodger_case
-    nullptr,  // 12 sine_flyer: sine_flyer_case
-    nullptr,  // 13 swooper: swooper_case
-    nullptr,  // 14 standing_attacker: standing_attacker_case
-    nullptr,  // 15 closing_attacker: closing_attacker_case
-    nullptr,  // 16 pacer: pacer_case
-    nullptr,  // 17 waking_walker: waking_walker_case
-    nullptr,  // 18 combo_attacker: combo_attacker_case
+    dodger_case,  // 11 dodger: dodger_case
+    sine_flyer_case,  // 12 sine_flyer: sine_flyer_case
+    swooper_case,  // 13 swooper: swooper_case
+    standing_attacker_case,  // 14 standing_attacker: standing_attacker_case
+    closing_attacker_case,  // 15 closing_attacker: closing_attacker_case
+    pacer_case,  // 16 pacer: pacer_case
+    waking_walker_case,  // 17 waking_walker: waking_walker_case
+    combo_attacker_case,  // 18 combo_attacker: combo_attacker_case
     nullptr,  // 19 waypoint_flyer: waypoint_flyer_case
     nullptr,  // 20 static_target: no case
-    nullptr,  // 21 evader: evader_case
+    evader_case,  // 21 evader: evader_case
     nullptr,  // 22 waypoint_attacker: waypoint_attacker_case
     nullptr,  // 23 projectile_catcher: projectile_catcher_case
     nullptr,  // 24 timed_attacker: timed_attacker_case

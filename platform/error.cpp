@@ -1,7 +1,10 @@
-// The error report: stderr always, a box once per place in the code.
+// The error report: a box once per place in the code, stderr once per
+// place, number and subject, with repeats counted.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "backend.h"
@@ -37,26 +40,67 @@ struct Place {
     unsigned line;
 };
 
-// Places that already showed their box. Guarded because a platform thread
-// may report too; the game itself raises errors on its own thread only.
+// The same file may be named by different pointers in different
+// translation units, so the names are compared.
+bool same_place(const Place& p, const rt_where& where) {
+    return p.line == where.line() && std::strcmp(p.file, where.file_name()) == 0;
+}
+
+// A report stderr has shown, and how often it came again since.
+struct Printed {
+    Place place;
+    int code;
+    std::string subject;
+    std::int64_t repeats;
+};
+
+// Guarded because a platform thread may report too; the game itself raises
+// errors on its own thread only.
 std::mutex places_lock;
-std::vector<Place> shown_places;
+std::vector<Place> shown_places;  // places that showed their box
+std::vector<Printed> printed;
 
 // True the first time a place reports; later calls from it answer false.
 bool first_report_from(const rt_where& where) {
     std::lock_guard hold(places_lock);
     for (const Place& p : shown_places) {
-        // The same file may be named by different pointers in different
-        // translation units, so the names are compared.
-        if (p.line == where.line() && std::strcmp(p.file, where.file_name()) == 0) return false;
+        if (same_place(p, where)) return false;
     }
     shown_places.push_back({where.file_name(), where.line()});
     return true;
 }
 
-void to_stderr(const char* title, std::string_view text) {
-    std::fprintf(stderr, "%s\n%.*s\n", title, static_cast<int>(text.size()), text.data());
+// True the first time this report reaches stderr; a repeat is counted.
+bool first_print_of(const rt_where& where, int code, std::string_view subject) {
+    std::lock_guard hold(places_lock);
+    for (Printed& p : printed) {
+        if (p.code == code && same_place(p.place, where) && p.subject == subject) {
+            ++p.repeats;
+            return false;
+        }
+    }
+    printed.push_back({{where.file_name(), where.line()}, code, std::string(subject), 0});
+    return true;
+}
+
+void to_stderr(const char* title, std::string_view subject, std::string_view text) {
+    if (subject.empty()) {
+        std::fprintf(stderr, "%s\n%.*s\n", title, static_cast<int>(text.size()), text.data());
+    } else {
+        std::fprintf(stderr, "%s: %.*s\n%.*s\n", title, static_cast<int>(subject.size()), subject.data(),
+                     static_cast<int>(text.size()), text.data());
+    }
     std::fflush(stderr);
+}
+
+void report(int code, std::string_view subject, const rt_where& where) {
+    char title[48];
+    std::snprintf(title, sizeof title, "Unhandled Error #%d", code);
+    char buf[256];
+    std::string_view text = rt_format_error_text(buf, sizeof buf, code, where.line());
+    if (first_print_of(where, code, subject)) to_stderr(title, subject, text);
+    if (!first_report_from(where)) return;
+    if (!backend_ask_continue(title, text)) backend_exit(1);
 }
 
 }  // namespace
@@ -78,25 +122,41 @@ std::string_view rt_format_error_text(char* buf, std::size_t size, int code, uns
     return {buf, len};
 }
 
-void rt_error(int code, rt_where where) {
-    char title[48];
-    std::snprintf(title, sizeof title, "Unhandled Error #%d", code);
-    char buf[256];
-    std::string_view text = rt_format_error_text(buf, sizeof buf, code, where.line());
-    to_stderr(title, text);
-    if (!first_report_from(where)) return;
-    if (!backend_ask_continue(title, text)) backend_exit(1);
-}
+void rt_error(int code, rt_where where) { report(code, {}, where); }
+
+void rt_error_naming(int code, std::string_view subject, rt_where where) { report(code, subject, where); }
 
 void rt_critical(int code, std::string_view message) {
     char title[48];
     std::snprintf(title, sizeof title, "Critical Error #%d", code);
-    to_stderr(title, message);
+    to_stderr(title, {}, message);
     backend_show_fatal(title, message);
     backend_exit(1);
+}
+
+std::string rt_error_repeat_summary() {
+    std::lock_guard hold(places_lock);
+    std::int64_t repeats = 0;
+    std::int64_t reports = 0;
+    for (const Printed& p : printed) {
+        repeats += p.repeats;
+        if (p.repeats > 0) ++reports;
+    }
+    if (repeats == 0) return {};
+    return "DEZUZI RAR: " + std::to_string(repeats) + (repeats == 1 ? " error report" : " error reports") +
+           " not printed again: repeats of " + std::to_string(reports) +
+           (reports == 1 ? " report shown above" : " reports shown above");
+}
+
+void rt_error_print_repeat_summary() {
+    const std::string line = rt_error_repeat_summary();
+    if (line.empty()) return;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
 }
 
 void rt_error_forget_places() {
     std::lock_guard hold(places_lock);
     shown_places.clear();
+    printed.clear();
 }

@@ -53,7 +53,7 @@ bool rt_file_input_string(std::int32_t file, std::string& field, rt_where where)
     std::string_view read;
     if (!next_field(*f, read)) {
         field.clear();
-        rt_error(rt_err_input_past_end, where);
+        rt_error_naming(rt_err_input_past_end, file_subject(file), where);
         return false;
     }
     field.assign(read);
@@ -66,12 +66,12 @@ bool rt_file_input_number(std::int32_t file, std::int16_t& value, rt_where where
     std::string_view read;
     if (!next_field(*f, read)) {
         value = 0;
-        rt_error(rt_err_input_past_end, where);
+        rt_error_naming(rt_err_input_past_end, file_subject(file), where);
         return false;
     }
     const double rounded = rt_round(rt_val(read));
     if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-        rt_error(rt_err_overflow, where);
+        rt_error_naming(rt_err_overflow, file_subject(file), where);
         return false;
     }
     value = static_cast<std::int16_t>(rounded);

@@ -31,6 +31,6 @@ void rt_file_print(std::int32_t file, std::string_view text, bool line_end, rt_w
     if (ok && line_end) ok = write_all(f->fd, "\r\n", 2, err);
     if (!ok) {
         f->write_failed = true;
-        rt_error(file_write_error(err), where);
+        rt_error_naming(file_write_error(err), file_subject(file), where);
     }
 }

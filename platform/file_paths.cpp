@@ -20,7 +20,8 @@ bool rt_file_rename(std::string_view from, std::string_view to, rt_where where) 
     const std::string target(to);
     // rename(2) swaps the directory entry in one step.
     if (std::rename(source.c_str(), target.c_str()) == 0) return true;
-    rt_error(file_open_error(errno, from, false), where);
+    const int err = errno;
+    rt_error_naming(file_open_error(err, from, false), quoted_name(from) + " to " + quoted_name(to), where);
     return false;
 }
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "file_table.h"
 
@@ -93,36 +95,60 @@ int file_open_error(int err, std::string_view name, bool creating) {
 
 int file_write_error(int err) { return err == ENOSPC || err == EDQUOT ? rt_err_disk_full : rt_err_device_io; }
 
+std::string quoted_name(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// A name that did not open, with the folder it was looked for in when the
+// name is relative to the working directory.
+std::string opened_subject(std::string_view name) {
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::current_path(failed);
+    if (name.starts_with('/') || failed) return quoted_name(name);
+    return quoted_name(name) + " in " + folder.string();
+}
+
+std::string file_subject(std::int32_t file) {
+    const std::string number = "file number " + std::to_string(file);
+    if (!valid_number(file)) return number;
+    const OpenFile& f = files[static_cast<std::size_t>(file)];
+    if (f.open) return quoted_name(f.name) + " (" + number + ")";
+    if (f.open_failed) return number + ", which did not open " + quoted_name(f.name);
+    if (!f.name.empty()) return number + ", which closed " + quoted_name(f.name);
+    return number + ", never opened";
+}
+
 OpenFile* file_checked(std::int32_t file, RtOpenMode mode, rt_where where) {
     if (!valid_number(file) || !files[static_cast<std::size_t>(file)].open) {
-        rt_error(rt_err_bad_file_name_or_number, where);
+        rt_error_naming(rt_err_bad_file_name_or_number, file_subject(file), where);
         return nullptr;
     }
     OpenFile& f = files[static_cast<std::size_t>(file)];
     if (f.mode != mode) {
-        rt_error(rt_err_bad_file_mode, where);
+        rt_error_naming(rt_err_bad_file_mode, file_subject(file), where);
         return nullptr;
     }
     return &f;
 }
 
-void rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where) {
+bool rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where) {
     if (!valid_number(file) || !valid_mode(mode)) {
-        rt_error(rt_err_bad_file_name_or_number, where);
-        return;
+        rt_error_naming(rt_err_bad_file_name_or_number, quoted_name(name) + " as " + file_subject(file), where);
+        return false;
     }
     OpenFile& f = files[static_cast<std::size_t>(file)];
     if (f.open) {
-        rt_error(rt_err_file_already_open, where);
-        return;
+        rt_error_naming(rt_err_file_already_open, quoted_name(name) + " as " + file_subject(file), where);
+        return false;
     }
     const std::string path(name);
+    f = OpenFile{};
+    f.name = path;
+    f.open_failed = true;
     const int fd = open_fd(path, mode);
     if (fd < 0) {
-        rt_error(file_open_error(errno, name, mode != RtOpenMode::input), where);
-        return;
+        const int err = errno;
+        rt_error_naming(file_open_error(err, name, mode != RtOpenMode::input), opened_subject(name), where);
+        return false;
     }
-    f = OpenFile{};
     f.mode = mode;
     if (mode == RtOpenMode::input) {
         const bool ok = read_whole(fd, f.text);
@@ -130,8 +156,8 @@ void rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where
         ::close(fd);
         if (!ok) {
             f.text = {};
-            rt_error(file_open_error(err, name, false), where);
-            return;
+            rt_error_naming(file_open_error(err, name, false), opened_subject(name), where);
+            return false;
         }
         // Byte 26 marks the end of a text file.
         f.end = f.text.size();
@@ -144,7 +170,9 @@ void rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where
     } else {
         f.fd = fd;
     }
+    f.open_failed = false;
     f.open = true;
+    return true;
 }
 
 bool rt_close(std::int32_t file, rt_where where) {
@@ -154,15 +182,19 @@ bool rt_close(std::int32_t file, rt_where where) {
     bool ok = !f.write_failed;
     if (f.fd >= 0) {
         if (f.mode == RtOpenMode::output && ::fsync(f.fd) != 0 && errno != EINVAL) {
-            if (ok) rt_error(file_write_error(errno), where);
+            const int err = errno;
+            if (ok) rt_error_naming(file_write_error(err), file_subject(file), where);
             ok = false;
         }
         if (::close(f.fd) != 0 && f.mode == RtOpenMode::output) {
-            if (ok) rt_error(file_write_error(errno), where);
+            const int err = errno;
+            if (ok) rt_error_naming(file_write_error(err), file_subject(file), where);
             ok = false;
         }
     }
+    std::string name = std::move(f.name);
     f = OpenFile{};
+    f.name = std::move(name);
     return ok;
 }
 

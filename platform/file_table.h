@@ -2,6 +2,7 @@
 // Inside the file service: the table of open files behind the numbers.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +17,21 @@ struct OpenFile {
     std::size_t next = 0;        // input: the next byte read
     std::size_t end = 0;         // input: the logical end (first byte 26)
     bool write_failed = false;   // output: some bytes did not reach the file
+    // The file open under this number, or else the one last asked for:
+    // reports about the number name it.
+    std::string name;
+    bool open_failed = false;
 };
 
+// What a report about file number `file` names on stderr: its file, and
+// why the number is not open when it is not.
+std::string file_subject(std::int32_t file);
+// A file name as reports show it.
+std::string quoted_name(std::string_view name);
+
 // The open file of a number in the given mode; reports 52 (no such open
-// file) or 54 (another mode) at `where` and answers nullptr.
+// file) or 54 (another mode) at `where`, naming the file, and answers
+// nullptr.
 OpenFile* file_checked(std::int32_t file, RtOpenMode mode, rt_where where);
 
 // The error number for a failed open or write (errno `err`).

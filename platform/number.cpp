@@ -179,9 +179,11 @@ double rt_val(std::string_view text) {
 
 namespace {
 
-// Classic BASIC layout of a %G text: a leading blank for values >= 0, no
-// zero before the decimal point, the exponent letter of the precision.
-std::string basic_layout(const char* g, bool negative, char exponent_letter) {
+// The game's number text from a %G text: a sign place that holds a blank
+// for values >= 0 and "-" otherwise, no zero before the decimal point
+// (" .5"), and the exponent written with E for single precision and D for
+// double ("1D+20").
+std::string signed_number_text(const char* g, bool negative, char exponent_letter) {
     std::string out(negative ? "-" : " ");
     if (*g == '-') ++g;
     if (g[0] == '0' && g[1] == '.') ++g;
@@ -194,13 +196,13 @@ std::string basic_layout(const char* g, bool negative, char exponent_letter) {
 std::string rt_str(float v) {
     char g[40];
     std::snprintf(g, sizeof g, "%.7G", static_cast<double>(v));
-    return basic_layout(g, v < 0, 'E');
+    return signed_number_text(g, v < 0, 'E');
 }
 
 std::string rt_str(double v) {
     char g[40];
     std::snprintf(g, sizeof g, "%.16G", v);
-    return basic_layout(g, v < 0, 'D');
+    return signed_number_text(g, v < 0, 'D');
 }
 
 std::string rt_str(std::int64_t v) {

@@ -43,7 +43,8 @@ enum class RtOpenMode : std::int32_t { binary = 0, input = 1, output = 2 };
 constexpr std::int32_t rt_file_first = 1;
 constexpr std::int32_t rt_file_last = 255;
 
-void rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where = rt_where::current());
+// True when the file opened (a failure is reported).
+bool rt_open(std::string_view name, RtOpenMode mode, std::int32_t file, rt_where where = rt_where::current());
 
 // Closes the file (a number that is not open is left alone). Output reaches
 // the disk before it returns (flushed and synced). Returns false when the

@@ -43,6 +43,11 @@ void rt_sound_balance(rt_sound sound, float x, float y = 0.0f, float z = 0.0f,
 // Stops and frees the sound; its handle may be given out again.
 void rt_sound_close(rt_sound sound, rt_where where = rt_where::current());
 
+// Has the sound libraries' messages go through the game's log (rt_log.h).
+// The backend calls it before it starts a thread; the first open calls it
+// too (it acts once).
+void rt_sound_route_library_messages();
+
 // Called by the backend's service thread every 16 ms: notices a lost device
 // and moves the playing sounds to the silent output.
 void rt_sound_service();

@@ -2,8 +2,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <cstdio>
-
+#include "rt_log.h"
 #include "sound_output.h"
 
 namespace {
@@ -18,6 +17,7 @@ std::int32_t rate = 0;
 bool can_tell_lost = false;
 
 bool open_openal() {
+    rt_sound_route_library_messages();
     device = alcOpenDevice(nullptr);
     if (device == nullptr) return false;
     context = alcCreateContext(device, nullptr);
@@ -43,7 +43,11 @@ RtSoundOutput sound_output_start(bool silent_only) {
         current = RtSoundOutput::openal;
     } else {
         current = RtSoundOutput::silent;
-        if (!silent_only) std::fprintf(stderr, "sound: no sound device, playing silently\n");
+        if (!silent_only) {
+            rt_log_notice(rt_log_verbose() ? "no sound device, the game plays without sound"
+                                           : "no sound device, the game plays without sound (DEZUZI_VERBOSE=1 "
+                                             "shows the sound libraries' messages)");
+        }
     }
     return current;
 }
@@ -57,7 +61,7 @@ bool sound_output_check_lost() {
     ALCint connected = ALC_TRUE;
     alcGetIntegerv(device, alc_connected, 1, &connected);
     if (connected != ALC_FALSE) return false;
-    std::fprintf(stderr, "sound: the sound device was lost, playing silently\n");
+    rt_log_notice("the sound device was lost, the game goes on without sound");
     current = RtSoundOutput::silent;
     return true;
 }

@@ -1,12 +1,15 @@
 #include "shell/settings.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include "platform/rt_display.h"
 #include "platform/rt_error.h"
 #include "platform/rt_file.h"
+#include "platform/rt_log.h"
 #include "platform/rt_number.h"
 #include "shell/shared_state.h"
 
@@ -83,32 +86,59 @@ void apply_fullscreen() {
 
 std::string decimal(std::int16_t value) { return std::to_string(value); }
 
-}  // namespace
-
-void load_settings() {
-    set_joystick_buttons();
-    if (rt_file_exists(settings_file) == 0) {
-        set_default(SavedField::start_lives);
-        set_default(SavedField::arm_list);
-        save_settings();
-    }
-    read_settings_file();
-    apply_fullscreen();
+// A folder that takes no new file (read-only, for one): the failed open
+// has been reported; this says what it means for the player.
+void tell_not_writable() {
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::current_path(failed);
+    rt_log_notice("the settings file " + std::string(settings_file) + " cannot be written in " +
+                  (failed ? std::string("this folder") : folder.string()) +
+                  ": the game goes on with the settings it holds and saves no progress");
 }
 
-// The line goes to a file of its own first and replaces the settings file
-// only once all of it is on the disk: a crash or a full disk keeps the
-// previous progress instead of leaving a short or empty file.
-void save_settings() {
-    rt_open(settings_temp_file, RtOpenMode::output, output_file_no);
+// The line replaces a settings file only once all of it is on the disk,
+// written to a file of its own first: a crash or a full disk keeps the
+// previous progress instead of leaving a short or empty file. With no
+// settings file yet there is nothing to keep, and the line goes to the
+// settings file itself, so that a folder that takes no file names it in
+// the report. True when the settings file holds the line. A file that
+// cannot be made is reported once, by its open: writing to it would only
+// report again.
+bool write_settings() {
+    const bool replacing = rt_file_exists(settings_file) != 0;
+    const std::string_view target = replacing ? settings_temp_file : settings_file;
+    if (!rt_open(target, RtOpenMode::output, output_file_no)) {
+        tell_not_writable();
+        return false;
+    }
     rt_file_print(output_file_no, decimal(game_record.start_lives) + ",", false);
     rt_file_print(output_file_no, "\"", false);
     rt_file_print(output_file_no, fixed_text_view(game_record.arm_list), false);
     rt_file_print(output_file_no, "\",", false);
     rt_file_print(output_file_no, decimal(game_record.fullscreen), true);
-    if (rt_close(output_file_no)) {
-        rt_file_rename(settings_temp_file, settings_file);
-    } else {
-        rt_file_remove(settings_temp_file);
+    if (!rt_close(output_file_no)) {
+        rt_file_remove(target);
+        return false;
     }
+    return !replacing || rt_file_rename(settings_temp_file, settings_file);
 }
+
+}  // namespace
+
+// A first start whose settings file could not be made goes on with the
+// defaults in memory: there is no file to read them back from.
+void load_settings() {
+    set_joystick_buttons();
+    if (rt_file_exists(settings_file) == 0) {
+        set_default(SavedField::start_lives);
+        set_default(SavedField::arm_list);
+        if (!write_settings()) {
+            apply_fullscreen();
+            return;
+        }
+    }
+    read_settings_file();
+    apply_fullscreen();
+}
+
+void save_settings() { write_settings(); }

@@ -7,7 +7,8 @@
 #include <string_view>
 
 inline constexpr std::string_view settings_file = "veltor.dat";
-// Saves go here first and are renamed over the settings file once whole.
+// Saves that replace the settings file go here first and are renamed over
+// it once whole.
 inline constexpr std::string_view settings_temp_file = "veltor.dat.new";
 
 // Joystick buttons, then the file (created with the defaults when missing)

@@ -200,6 +200,8 @@ std::vector<AnimRow> anim_rows() {
     add_lift_rows(rows);
     add_scene_rows(rows);
     add_stage_cast_rows(rows);
+    add_fighter_rows(rows);
+    add_menus_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then
     // breathes behind the menu.
     rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure, title_rise(), End::hold});

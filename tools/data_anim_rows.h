@@ -58,3 +58,10 @@ void add_stage_cast_rows(std::vector<AnimRow>& rows);
 // The player's projectiles (set 3) and the shots the arms fire (their
 // attack animations of set 2, which add_projectile_rows expects to find).
 void add_projectile_rows(std::vector<AnimRow>& rows);
+
+// Sets 11-18 and 21: dodgers, sine flyers, swoopers, standing, closing
+// and combo attackers, pacers, waking walkers, evaders.
+void add_fighter_rows(std::vector<AnimRow>& rows);
+
+// The menu scenes' own rows (data_rows_menus.cpp).
+void add_menus_rows(std::vector<AnimRow>& rows);

@@ -1,18 +1,14 @@
 #include "tools/data_logo.h"
 
-#include <cstdio>
-#include <jpeglib.h>
-
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "tools/data_art.h"
 #include "tools/data_canvas.h"
 #include "tools/data_files.h"
+#include "tools/data_jpeg.h"
 
 namespace {
 
@@ -61,39 +57,9 @@ Canvas logo_picture() {
     return c;
 }
 
-std::vector<std::uint8_t> encode_jpeg(const Canvas& c) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(c.width);
-    info.image_height = static_cast<JDIMENSION>(c.height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);  // baseline, Huffman, 4:2:0
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(c.width) * 3);
-    while (info.next_scanline < info.image_height) {
-        const std::uint32_t* src = &c.pixels[static_cast<std::size_t>(info.next_scanline) * static_cast<std::size_t>(c.width)];
-        for (int x = 0; x < c.width; ++x) {
-            row[static_cast<std::size_t>(x) * 3] = static_cast<unsigned char>(src[x] >> 16);
-            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<unsigned char>(src[x] >> 8);
-            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<unsigned char>(src[x]);
-        }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::vector<std::uint8_t> out(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return out;
-}
-
 }  // namespace
 
-void write_logo(const std::filesystem::path& folder) { write_file(folder / "dezuzirar" / "logo.jpg", encode_jpeg(logo_picture())); }
+void write_logo(const std::filesystem::path& folder) {
+    const Canvas logo = logo_picture();
+    write_file(folder / "dezuzirar" / "logo.jpg", encode_jpeg(logo.pixels.data(), logo.width, logo.height, 90));
+}

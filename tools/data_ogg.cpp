@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float quality = 0.1f;
-constexpr int chunk = 1024;
+constexpr float data_set_quality = 0.1f;
+constexpr int chunk = 1024;  // frames handed to the encoder at a time
 
 void append_page(std::vector<std::uint8_t>& out, const ogg_page& page) {
     out.insert(out.end(), page.header, page.header + page.header_len);
@@ -18,9 +18,13 @@ void append_page(std::vector<std::uint8_t>& out, const ogg_page& page) {
 }  // namespace
 
 std::vector<std::uint8_t> encode_ogg(const std::vector<float>& samples) {
+    return encode_ogg(samples, 1, sound_rate, data_set_quality);
+}
+
+std::vector<std::uint8_t> encode_ogg(const std::vector<float>& samples, int channels, int rate, float quality) {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, sound_rate, quality) != 0) {
+    if (channels < 1 || rate < 1 || vorbis_encode_init_vbr(&info, channels, rate, quality) != 0) {
         vorbis_info_clear(&info);
         throw std::runtime_error("libvorbisenc refused the encoder settings");
     }
@@ -42,16 +46,20 @@ std::vector<std::uint8_t> encode_ogg(const std::vector<float>& samples) {
     ogg_page page;
     while (ogg_stream_flush(&stream, &page) != 0) append_page(out, page);
 
+    const std::size_t ways = static_cast<std::size_t>(channels);
+    const std::size_t frames = samples.size() / ways;
     std::size_t done = 0;
     bool finished = false;
     while (!finished) {
-        const std::size_t n = std::min<std::size_t>(chunk, samples.size() - done);
+        const std::size_t n = std::min<std::size_t>(chunk, frames - done);
         if (n == 0) {
             vorbis_analysis_wrote(&dsp, 0);
             finished = true;
         } else {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(n));
-            for (std::size_t i = 0; i < n; ++i) buffer[0][i] = samples[done + i];
+            for (std::size_t i = 0; i < n; ++i) {
+                for (std::size_t c = 0; c < ways; ++c) buffer[c][i] = samples[(done + i) * ways + c];
+            }
             vorbis_analysis_wrote(&dsp, static_cast<int>(n));
             done += n;
         }

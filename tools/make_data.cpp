@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "tools/data_anims.h"
 #include "tools/data_arm_icons.h"
@@ -17,9 +18,26 @@
 #include "tools/data_sheets.h"
 #include "tools/data_sounds.h"
 
+namespace {
+
+constexpr const char* usage =
+    "usage: make_data <folder>\n"
+    "Writes the game's stand-in data set (generated pictures, sounds, frame scripts and a free\n"
+    "font) into <folder>, which is made when missing; files of an earlier set there are\n"
+    "written over. Start the game with that folder as its working directory.\n"
+    "A folder whose name begins with \"-\" is given as ./-name.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_data <folder>\n");
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (first == "--help" || first == "-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc != 2 || first.empty() || first.starts_with('-')) {
+        if (first.starts_with('-')) std::fprintf(stderr, "make_data: unknown option %s\n", argv[1]);
+        std::fputs(usage, stderr);
         return 2;
     }
     const std::filesystem::path folder = argv[1];

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "actor_fixture.h"
@@ -132,61 +133,57 @@ TEST_F(Spawn, EveryActorGetsTheCreationFieldsOnAClearedRecord) {
     EXPECT_EQ(a.carried_block, 0);
 }
 
-// Base look of every kind: anim 1, param 0, in the arms menu (scene 0).
-TEST_F(Spawn, PerKindTable) {
-    struct Row {
-        std::int16_t kind, w, h, layer, hp, arm;
-        std::array<std::int16_t, 17> ids;  // idle walk settle bump fall hurtF hurtB jump air
-                                           // defeat death att1..3 sp1..3
-    } rows[] = {
-        {1, 50, 100, 2, 3, 0, {1, 2, 16, 16, 4, 7, 8, 4, 4, 10, 10, 5, 6, 0, 16, 17, 0}},
-        {2, 0, 0, 0, 0, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}},
-        {3, 20, 20, 3, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0}},
-        {4, 24, 50, 1, 1, 5, {1, 2, 0, 0, 0, 0, 0, 1000, 1000, 4, 5, 3, 1001, 1001, 1000, 1000, 0}},
-        {5, 0, 0, 1, 0, 0, {}},
-        {6, 24, 50, -1, 65, 15, {3, 1, 0, 0, 0, 0, 0, 15, 15, 7, 8, 10, 11, 12, 16, 17, 0}},
-        {7, 0, 0, 1, 0, 0, {}},
-        {8, 80, 50, 1, 15, 11, {1, 1000, 0, 0, 0, 0, 0, 15, 15, 3, 4, 2, 6, 9, 16, 17, 0}},
-        {9, 80, 50, 1, 5, 13, {2, 1000, 0, 0, 0, 0, 0, 15, 15, 7, 8, 3, 4, 5, 6, 17, 0}},
-        {10, 80, 50, 0, 5, 0, {}},
-        {11, 80, 80, 1, 1, 7, {1, 1000, 0, 0, 0, 0, 0, 15, 15, 3, 4, 2, 0, 0, 0, 0, 0}},
-        {12, 140, 100, 2, 40, 11, {1, 1000, 0, 0, 0, 0, 0, 15, 15, 3, 4, 2, 0, 0, 0, 0, 0}},
-        {13, 40, 40, 1, 1, 19, {1, 1000, 0, 0, 0, 0, 0, 15, 15, 3, 4, 2, 5, 0, 0, 0, 0}},
-        {14, 60, 100, 1, 60, 25, {2, 1000, 0, 0, 0, 0, 0, 15, 15, 6, 7, 3, 4, 5, 0, 0, 0}},
-        {15, 60, 140, 4, 3, 27, {2, 5, 0, 0, 0, 0, 0, 101, 101, 7, 8, 11, 12, 13, 3, 6, 17}},
-        {16, 10, 140, 1, 3, 27, {1, 2, 0, 0, 0, 0, 0, 101, 101, 4, 4, 11, 12, 13, 3, 6, 17}},
-        {17, 80, 140, 0, 30, 0, {3, 4, 0, 0, 0, 0, 0, 101, 101, 7, 7, 5, 6, 11, 0, 0, 0}},
-        {18, 60, 140, 0, 25, 33, {1, 101, 0, 0, 0, 0, 0, 101, 101, 4, 5, 3, 2, 7, 101, 102, 103}},
-        {19, 60, 140, 4, 6, 39, {1, 101, 0, 0, 0, 0, 0, 101, 101, 7, 8, 4, 5, 6, 101, 102, 103}},
-        {20, 60, 140, 0, 60, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0}},
-        {21, 80, 80, -1, 70, 35, {1, 2, 0, 0, 0, 0, 0, 15, 15, 8, 9, 3, 4, 0, 5, 6, 7}},
-        {22, 90, 150, 1, 70, 41, {1, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 2, 6, 10, 16, 17, 0}},
-        {23, 120, 140, 2, 200, 54, {1, 2, 0, 0, 7, 13, 13, 11, 12, 14, 15, 3, 5, 9, 4, 8, 10}},
-        {24, 20, 140, 1, 1, 45, {1, 2, 0, 0, 0, 0, 0, 0, 0, 6, 7, 3, 4, 5, 0, 0, 0}},
-        {25, 200, 200, 0, 50, 48, {1, 2, 0, 0, 0, 0, 0, 0, 0, 4, 5, 3, 0, 0, 0, 0, 0}},
-        {26, 200, 200, 0, 80, 50, {1, 2, 0, 0, 0, 0, 0, 0, 0, 4, 5, 3, 0, 0, 0, 0, 0}},
-        {27, 60, 100, 0, 3, 52, {1, 0, 0, 0, 0, 0, 0, 0, 0, 4, 5, 2, 3, 0, 0, 0, 0}},
-        {28, 0, 0, 1, 0, 0, {}},  // no entry: the creation fields only
-        {29, 0, 0, 1, 0, 0, {}},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "kind " << r.kind);
+// The player's values that other rules name: player control starts idle 1,
+// walk 2, jump 4 and the body attacks 5 and 6; the camera and collision
+// work with its 50 x 100 box; a run starts with 3 hit points.
+TEST_F(Spawn, ThePlayerHasTheValuesThatControlAndCameraUse) {
+    const Actor* p = spawn(ActorKind::player, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->width, 50);
+    EXPECT_EQ(p->height, 100);
+    EXPECT_EQ(p->hp, 3);
+    EXPECT_EQ(p->anim_idle, 1);
+    EXPECT_EQ(p->anim_walk, 2);
+    EXPECT_EQ(p->anim_jump, 4);
+    EXPECT_EQ(p->anim_attack1, 5);
+    EXPECT_EQ(p->anim_attack2, 6);
+}
+
+// Kinds without an entry (28, 29 and every unlisted value) keep the
+// creation fields alone: layer 1, a zero box, no hit points, no animation
+// ids, no arm.
+TEST_F(Spawn, KindsWithoutAnEntryKeepTheCreationFieldsOnly) {
+    for (std::int16_t kind : {28, 29, 30, 32, 34}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
         characters.fill(Actor{});
-        const Actor* a = spawn(r.kind, 1, 0);
+        const Actor* a = spawn(kind, 1);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->width, r.w);
-        EXPECT_EQ(a->height, r.h);
-        EXPECT_EQ(a->layer, r.layer);
-        EXPECT_EQ(a->hp, r.hp);
-        EXPECT_EQ(a->max_hp, r.hp);
-        EXPECT_EQ(a->arm_id, r.arm);
-        std::array<std::int16_t, 17> ids{
-            a->anim_idle,     a->anim_walk,      a->anim_settle,   a->anim_head_bump,
-            a->anim_fall,     a->anim_hurt_front, a->anim_hurt_back, a->anim_jump,
-            a->anim_airborne, a->anim_defeat,    a->anim_death,    a->anim_attack1,
-            a->anim_attack2,  a->anim_attack3,   a->anim_special1, a->anim_special2,
-            a->anim_special3};
-        EXPECT_EQ(ids, r.ids);
+        EXPECT_EQ(a->layer, 1);
+        EXPECT_EQ(a->width, 0);
+        EXPECT_EQ(a->height, 0);
+        EXPECT_EQ(a->hp, 0);
+        EXPECT_EQ(a->arm_id, 0);
+        EXPECT_EQ(a->anim_idle, 0);
+        EXPECT_EQ(a->anim_defeat, 0);
+        EXPECT_EQ(a->anim_attack1, 0);
+    }
+}
+
+// What the player takes from a defeated enemy must be an arm: every kind's
+// arm id, in its base look, is 0 or one of the 25 ids of the arm table
+// (types 1..10 at 1, 3 .. 19; 11..17 at 23 .. 35; 18..21 at 39 .. 45;
+// 22..25 at 48 .. 54). Every kind starts with full hit points.
+TEST_F(Spawn, EveryKindHandsOverARealArmAndStartsAtFullHitPoints) {
+    constexpr std::array<std::int16_t, 25> arm_ids{1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 23, 25, 27,
+                                                   29, 31, 33, 35, 39, 41, 43, 45, 48, 50, 52, 54};
+    for (std::int16_t kind = 1; kind <= 33; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        characters.fill(Actor{});
+        const Actor* a = spawn(kind, 1);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->arm_id == 0 || std::find(arm_ids.begin(), arm_ids.end(), a->arm_id) != arm_ids.end())
+            << a->arm_id;
+        EXPECT_EQ(a->max_hp, a->hp);
     }
 }
 

@@ -66,7 +66,7 @@ TEST(ErrorReport, NoEndsTheProgram) {
     EXPECT_EQ(headless_error_boxes()[0].title, "Unhandled Error #258");
 }
 
-TEST(ErrorReport, OneBoxPerPlaceRepeatsToStderrOnly) {
+TEST(ErrorReport, OneBoxPerPlaceAndRepeatsCountedNotPrinted) {
     headless_reset();
     testing::internal::CaptureStderr();
     for (int frame = 0; frame < 3; ++frame) rt_error(rt_err_illegal_function_call);  // one place
@@ -75,7 +75,9 @@ TEST(ErrorReport, OneBoxPerPlaceRepeatsToStderrOnly) {
 
     ASSERT_EQ(headless_error_boxes().size(), 2u);
     EXPECT_NE(headless_error_boxes()[0].text, headless_error_boxes()[1].text);
-    EXPECT_EQ(count_of(err, "Unhandled Error #5\n"), 4);
+    // Each place printed once; the two repeats of the first are counted.
+    EXPECT_EQ(count_of(err, "Unhandled Error #5\n"), 2);
+    EXPECT_EQ(rt_error_repeat_summary(), "DEZUZI RAR: 2 error reports not printed again: repeats of 1 report shown above");
 
     // A place handed over explicitly is remembered like any other.
     const rt_where first = rt_where::current();
@@ -84,13 +86,39 @@ TEST(ErrorReport, OneBoxPerPlaceRepeatsToStderrOnly) {
     rt_error(rt_err_overflow, first);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(headless_error_boxes().size(), 3u);
+    EXPECT_EQ(rt_error_repeat_summary(), "DEZUZI RAR: 3 error reports not printed again: repeats of 2 reports shown above");
 
-    // A reset forgets the places.
+    // A reset forgets the places and the counts.
     headless_reset();
+    EXPECT_EQ(rt_error_repeat_summary(), "");
     testing::internal::CaptureStderr();
     rt_error(rt_err_overflow, first);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(headless_error_boxes().size(), 1u);
+}
+
+// From one place, another number or another file is another report: it is
+// printed, though the place's box was shown already.
+TEST(ErrorReport, ANamedFileGoesToStderrAndTheBoxKeepsItsText) {
+    headless_reset();
+    const rt_where here = rt_where::current();
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 1000; ++frame) rt_error_naming(rt_err_file_not_found, "\"data/a.ani\"", here);
+    rt_error_naming(rt_err_file_not_found, "\"data/b.ani\"", here);
+    rt_error_naming(rt_err_path_not_found, "\"data/b.ani\"", here);
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(headless_error_boxes().size(), 1u);
+    EXPECT_EQ(headless_error_boxes()[0].title, "Unhandled Error #53");
+    EXPECT_EQ(headless_error_boxes()[0].text, box_text(here.line(), "File not found"));
+    EXPECT_EQ(err, "Unhandled Error #53: \"data/a.ani\"\n" + box_text(here.line(), "File not found") + "\n" +
+                       "Unhandled Error #53: \"data/b.ani\"\n" + box_text(here.line(), "File not found") + "\n" +
+                       "Unhandled Error #76: \"data/b.ani\"\n" + box_text(here.line(), "Path not found") + "\n");
+    EXPECT_EQ(rt_error_repeat_summary(), "DEZUZI RAR: 999 error reports not printed again: repeats of 1 report shown above");
+
+    testing::internal::CaptureStderr();
+    rt_error_print_repeat_summary();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt_error_repeat_summary() + "\n");
 }
 
 TEST(ErrorReport, CriticalShowsOkBoxAndEnds) {

@@ -1,16 +1,15 @@
 #include "rt_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "file_table.h"
 #include "headless.h"
 #include "temp_folder.h"
 
@@ -231,13 +230,47 @@ TEST_F(Files, NumbersAndModesAreChecked) {
     EXPECT_TRUE(rt_close(255));
 }
 
-TEST_F(Files, PermissionDeniedIsReported) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-    std::filesystem::create_directories(folder / "locked");
-    ::chmod((folder / "locked").c_str(), 0500);
-    EXPECT_EQ(errors_during([&] { rt_open(folder / "locked/veltor.dat", RtOpenMode::output, 1); }),
-              Codes{rt_err_permission_denied});
-    ::chmod((folder / "locked").c_str(), 0700);
+// A file under a path whose parent is a regular file cannot be made, by
+// root either.
+TEST_F(Files, AFileThatCannotBeMadeIsReported) {
+    folder.write("plain", "");
+    EXPECT_EQ(errors_during([&] { rt_open(folder / "plain/veltor.dat", RtOpenMode::output, 1); }),
+              Codes{rt_err_path_not_found});
+    EXPECT_EQ(errors_during([&] { rt_open(folder / "plain/vizedo1.dat", RtOpenMode::binary, 1); }),
+              Codes{rt_err_path_not_found});
+    // Refusals of the system, which root does not meet in a test folder.
+    EXPECT_EQ(file_open_error(EACCES, "veltor.dat", true), rt_err_permission_denied);
+    EXPECT_EQ(file_open_error(EROFS, "veltor.dat", true), rt_err_permission_denied);
+}
+
+// Each report names its file on stderr; a number that is not open says
+// what became of it.
+TEST_F(Files, ReportsNameTheirFileOnStderr) {
+    const std::string missing = folder / "nofolder/vizedo1.ani";
+    const std::string present = folder / "a.txt";
+    folder.write("a.txt", "1");
+    std::string field;
+    testing::internal::CaptureStderr();
+    rt_open(missing, RtOpenMode::input, 2);
+    rt_file_input_string(2, field);
+    rt_open(present, RtOpenMode::input, 3);
+    rt_file_input_string(3, field);
+    rt_file_input_string(3, field);  // past the end
+    rt_close(3);
+    rt_file_input_string(3, field);
+    rt_file_input_string(9, field);
+    rt_open(present, RtOpenMode::input, 300);
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    const std::string lines[] = {
+        "Unhandled Error #76: \"" + missing + "\"\n",
+        "Unhandled Error #52: file number 2, which did not open \"" + missing + "\"\n",
+        "Unhandled Error #62: \"" + present + "\" (file number 3)\n",
+        "Unhandled Error #52: file number 3, which closed \"" + present + "\"\n",
+        "Unhandled Error #52: file number 9, never opened\n",
+        "Unhandled Error #52: \"" + present + "\" as file number 300\n",
+    };
+    for (const std::string& line : lines) EXPECT_NE(err.find(line), std::string::npos) << line << "in:\n" << err;
 }
 
 TEST_F(Files, ExistsRenameAndRemove) {

@@ -1,8 +1,5 @@
 #include "rt_image_load.h"
 
-#include <cstdio>
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
 #include <lodepng.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +11,7 @@
 #include "headless.h"
 #include "rt_image.h"
 #include "temp_folder.h"
+#include "tools/data_jpeg.h"
 
 namespace {
 
@@ -44,31 +42,9 @@ Bytes make_png(int w, int h) {
 
 // A baseline JPEG of one colour.
 Bytes make_jpeg(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(w);
-    info.image_height = static_cast<JDIMENSION>(h);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row;
-    for (int x = 0; x < w; ++x) row.insert(row.end(), {r, g, b});
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&info, &p, 1);
-    }
-    jpeg_finish_compress(&info);
-    Bytes jpeg(out, out + size);
-    jpeg_destroy_compress(&info);
-    std::free(out);
-    return jpeg;
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                            rt_make_rgba32(r, g, b, 255));
+    return encode_jpeg(pixels.data(), w, h, 95);
 }
 
 void put16(Bytes& b, unsigned v) {

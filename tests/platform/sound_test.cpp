@@ -1,72 +1,34 @@
 #include "rt_sound.h"
 
-#include <vorbis/vorbisenc.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
 #include <thread>
+#include <vector>
 
 #include "headless.h"
 #include "sound_decode.h"
 #include "temp_folder.h"
+#include "tools/data_ogg.h"
 
 namespace {
 
-// Encodes a sine tone of `seconds` as Ogg Vorbis with libvorbisenc.
+// A sine tone of `seconds`, the same on every channel, as Ogg Vorbis.
 std::string make_ogg(int rate, int channels, double seconds, double hz) {
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    EXPECT_EQ(vorbis_encode_init_vbr(&vi, channels, rate, 0.4f), 0);
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 1);
-    std::string out;
-    auto write_page = [&out](const ogg_page& page) {
-        out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
-        out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
-    };
-    ogg_packet header, comments, codebooks;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comments);
-    ogg_stream_packetin(&os, &codebooks);
-    ogg_page page;
-    while (ogg_stream_flush(&os, &page) != 0) write_page(page);
-
     const int frames = static_cast<int>(std::lround(seconds * rate));
-    float** buffer = vorbis_analysis_buffer(&vd, frames);
-    for (int i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c)
-            buffer[c][i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
-    vorbis_analysis_wrote(&vd, frames);
-    vorbis_analysis_wrote(&vd, 0);
-    ogg_packet packet;
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-        vorbis_analysis(&vb, nullptr);
-        vorbis_bitrate_addblock(&vb);
-        while (vorbis_bitrate_flushpacket(&vd, &packet) != 0) {
-            ogg_stream_packetin(&os, &packet);
-            while (ogg_stream_pageout(&os, &page) != 0) write_page(page);
-        }
+    std::vector<float> samples;
+    for (int i = 0; i < frames; ++i) {
+        const float v = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
+        for (int c = 0; c < channels; ++c) samples.push_back(v);
     }
-    while (ogg_stream_flush(&os, &page) != 0) write_page(page);
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return out;
+    const std::vector<std::uint8_t> ogg = encode_ogg(samples, channels, rate, 0.4f);
+    return std::string(ogg.begin(), ogg.end());
 }
 
 class Sound : public ::testing::Test {

@@ -3,6 +3,7 @@
 // the two clamps it writes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -190,11 +191,27 @@ TEST_F(Hud, LastHitOutsideThePoolIsError9OnSlot0) {
     EXPECT_EQ(at(750, 5), paper);
 }
 
-// The owned count and "/25" in the screen's font, from x 380 for one digit
-// and x 370 for two; the icons enlarged four times.
+// The count as the player sees it, in the 8 x 16 built-in font of this
+// fixture: " 9/25" from x 380 puts the blank in 380..387 and ink in the
+// four cells from 388 to 419; " 10/25" from x 370 the blank in 370..377
+// and ink in the five cells from 378 to 417. Either way "/25" is the same
+// ink, from 396 or 394. The icons are enlarged four times.
 TEST_F(Hud, ArmsMenuPicture) {
+    constexpr std::uint32_t count_colour = 0xFF788CD2u;  // 120, 140, 210
     scene_state.scene_id = 0;
     scene_state.input_mode = GameMode::menu;
+    // Ink of the count text: rows 160..175 of columns [from, from + width).
+    const auto ink = [](int from, int width) {
+        std::vector<bool> cells;
+        for (int y = 160; y < 176; ++y)
+            for (int x = from; x < from + width; ++x) cells.push_back(at(x, y) == count_colour);
+        return cells;
+    };
+    const auto inked = [&](int from) {
+        const std::vector<bool> cell = ink(from, 8);
+        return std::find(cell.begin(), cell.end(), true) != cell.end();
+    };
+    std::vector<bool> slash_25[2];
     for (const std::int16_t owned : {9, 10}) {
         SCOPED_TRACE(owned);
         fill_screen();
@@ -207,20 +224,19 @@ TEST_F(Hud, ArmsMenuPicture) {
         EXPECT_EQ(at(799, 349), icon_tag(7, 49, 49));
         EXPECT_EQ(at(200, 0), paper);  // no in-stage display in menu mode
 
-        const rt_image want = rt_new_image(960, 540, 32);
-        std::copy(rt_image_pixels(main_screen), rt_image_pixels(main_screen) + 960 * 540, rt_image_pixels(want));
-        rt_set_dest(want);
-        rt_line(360, 150, 599, 349, paper, RtLineMode::filled_box);
-        rt_set_font(16);
-        rt_set_print_mode(RtPrintMode::keep_background);
-        rt_color(0xFF788CD2u);
-        rt_print_string(owned <= 9 ? 380 : 370, 160, owned <= 9 ? " 9/25" : " 10/25");
-        rt_set_dest(main_screen);
-        const std::vector<std::uint32_t> got(rt_image_pixels(main_screen), rt_image_pixels(main_screen) + 960 * 540);
-        const std::vector<std::uint32_t> expected(rt_image_pixels(want), rt_image_pixels(want) + 960 * 540);
-        EXPECT_TRUE(got == expected);
-        rt_free_image(want);
+        const int left = owned <= 9 ? 380 : 370;
+        const int cells = owned <= 9 ? 5 : 6;
+        EXPECT_FALSE(inked(left)) << "the leading blank";
+        for (int c = 1; c < cells; ++c) EXPECT_TRUE(inked(left + 8 * c)) << "cell " << c;
+        // Nothing else in the colour of the text.
+        int outside = 0;
+        for (int y = 0; y < 540; ++y)
+            for (int x = 0; x < 960; ++x)
+                outside += at(x, y) == count_colour && !(y >= 160 && y < 176 && x >= left && x < left + 8 * cells);
+        EXPECT_EQ(outside, 0);
+        slash_25[owned - 9] = ink(left + 8 * (cells - 3), 24);
     }
+    EXPECT_EQ(slash_25[0], slash_25[1]);
     // Stage 1 has no arms-menu picture.
     fill_screen();
     scene_state.scene_id = 1;

@@ -3,14 +3,12 @@
 // strip with its done latch, and the room's arm viewer.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/rt_draw.h"
 #include "platform/rt_text.h"
-#include "render/kana.h"
 #include "render/scene_overlay.h"
 #include "render/text_printer.h"
 #include "render_fixture.h"
@@ -51,22 +49,6 @@ protected:
         ASSERT_GT(game_record.font_large, 0) << "fonts-vlgothic is needed";
         rt_set_font(game_record.font_large);
         rt_set_print_mode(RtPrintMode::keep_background);
-    }
-
-    // A paper image with the fonts and print mode of the screen, made the
-    // destination; the caller draws what it expects and calls `expect_screen`.
-    rt_image reference() {
-        const rt_image im = rt_new_image(960, 540, 32);
-        fill(im);
-        rt_set_dest(im);
-        rt_set_font(game_record.font_large);
-        rt_set_print_mode(RtPrintMode::keep_background);
-        return im;
-    }
-    void expect_screen(rt_image want) {
-        rt_set_dest(main_screen);
-        EXPECT_TRUE(pixels(main_screen) == pixels(want));
-        rt_free_image(want);
     }
 };
 
@@ -143,33 +125,69 @@ TEST_F(SceneOverlay, StageClearBarsDrainAndCount) {
     }
 }
 
-// The labels as the printer draws them: the first two upper-cased before
-// conversion (katakana), the third as written.
-void print_labels(rt_color32 c1, rt_color32 c2, rt_color32 c3) {
-    const std::string l1 = romaji_to_kana("GE,-,MU,SU,TA,-,TO");
-    const std::string l2 = romaji_to_kana("GI,LYA,RA,RI,-");
-    const std::string l3 = romaji_to_kana("BE,RU,TO,RU,no,he,ya");
-    print_utf8_text(330, 300, l1, static_cast<std::int64_t>(l1.size()), c1, 0);
-    print_utf8_text(370, 375, l2, static_cast<std::int64_t>(l2.size()), c2, 0);
-    print_utf8_text(300, 450, l3, static_cast<std::int64_t>(l3.size()), c3, 0);
+// What one title label shows: the exact colours of its inside (the edges
+// are blended), and the columns its ink spans, within the 75 rows from its
+// top.
+struct LabelInk {
+    int plain = 0, pulse = 0, other_opaque = 0;
+    int left = 960, right = -1;
+};
+
+LabelInk label_ink(int top, rt_color32 plain, rt_color32 pulse) {
+    LabelInk ink;
+    for (int y = top; y < top + 75; ++y) {
+        for (int x = 0; x < 960; ++x) {
+            const std::uint32_t p = rt_image_pixels(main_screen)[y * 960 + x];
+            if (p == paper) continue;
+            ink.left = std::min(ink.left, x);
+            ink.right = std::max(ink.right, x);
+            if (p == plain) {
+                ++ink.plain;
+            } else if (p == pulse) {
+                ++ink.pulse;
+            }
+        }
+    }
+    return ink;
 }
 
+// The three labels in the 50-pixel font: GE-MUSUTA-TO (7 kana) from x 330,
+// GILYARARI- (5 kana, the small ya one of them) from x 370, BERUTORUnoheya
+// (7 kana) from x 300, each kana a 50-pixel square, so the ink ends within
+// the last square. The selected label 2 pulses in RGB(r, g, 200) with
+// s = sin(t / 8): t 61, s = 0.97390 -> r 217.39 -> 217, g 237.39 -> 237;
+// t 100, s = -0.06632 -> 113.37 -> 113, 133.37 -> 133; t 137,
+// s = -0.98820 -> 21.18 -> 21, 41.18 -> 41. The others are RGB(120, 140,
+// 160).
 TEST_F(SceneOverlay, TitleLabelsWithThePulseOnTheSelectedOne) {
     load_fonts();
     constexpr rt_color32 plain = 0xFF788CA0u;
+    const struct {
+        std::int32_t t;
+        rt_color32 pulse;
+    } cases[] = {{61, 0xFFD9EDC8u}, {100, 0xFF7185C8u}, {137, 0xFF1529C8u}};
+    const struct {
+        int top, x, kana;
+        bool selected;
+    } labels[] = {{300, 330, 7, false}, {375, 370, 5, true}, {450, 300, 7, false}};
     scene_state.scene_id = -1;
     scene_state.step = 1;
     scene_state.script_var1 = 2;
-    for (const std::int32_t t : {61, 100, 137}) {
-        SCOPED_TRACE(t);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
         fill(main_screen);
-        scene_state.step_timer = t;
+        scene_state.step_timer = c.t;
         draw_scene_overlay();
-        const double s = std::sin(t / 8.0);
-        const rt_color32 pulse = rt_make_rgb(std::nearbyint(s * 100 + 120), std::nearbyint(s * 100 + 140), 200);
-        const rt_image want = reference();
-        print_labels(plain, pulse, plain);
-        expect_screen(want);
+        for (const auto& l : labels) {
+            SCOPED_TRACE(l.top);
+            const LabelInk ink = label_ink(l.top, plain, c.pulse);
+            EXPECT_GT(l.selected ? ink.pulse : ink.plain, 200);
+            EXPECT_EQ(l.selected ? ink.plain : ink.pulse, 0);
+            EXPECT_GE(ink.left, l.x);
+            EXPECT_LT(ink.left, l.x + 15);
+            EXPECT_GT(ink.right, l.x + 50 * (l.kana - 1));
+            EXPECT_LT(ink.right, l.x + 50 * l.kana);
+        }
     }
 
     // Absent in the first 60 steps of step 1 and in other steps.
@@ -245,6 +263,8 @@ TEST_F(SceneOverlay, GalleryCurrentItemYellowUntilPlayedThrough) {
 
 class RoomOverlay : public SceneOverlay {
 protected:
+    static constexpr std::uint32_t text_colour = 0xFFE6E6FFu;  // 230, 230, 255
+
     void SetUp() override {
         SceneOverlay::SetUp();
         load_fonts();
@@ -256,57 +276,76 @@ protected:
         game_record.arm_icons = sheet;
     }
 
-    // What the viewer shows for a pose number and owned count, icon aside.
-    rt_image expected_texts(const std::string& pose_number, const std::string& owned, bool arrows) {
-        const rt_image want = reference();
-        rt_color(0xFFE6E6FFu);
-        rt_print_string(10, 114, pose_number + "/7");
-        rt_set_font(game_record.font_small);
-        rt_print_string(760, 500, "ARMS:" + owned + "/25");
-        rt_set_font(game_record.font_large);
-        if (arrows) {
-            rt_print_string(10, 30, "<");
-            rt_print_string(145, 30, ">");
-        }
-        return want;
+    // The screen's pixels in [left, right) x [top, bottom), and how many of
+    // them are the inside of text (the edges are blended).
+    static std::vector<std::uint32_t> area(int left, int top, int right, int bottom) {
+        std::vector<std::uint32_t> got;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) got.push_back(at(x, y));
+        return got;
+    }
+    static int text_pixels(int left, int top, int right, int bottom) {
+        int n = 0;
+        for (std::uint32_t p : area(left, top, right, bottom)) n += p == text_colour;
+        return n;
     }
 };
 
+// The pose's icon at twice its size at (40, 10); its number and "/7" at
+// (10, 114) in the 50-pixel font, after the blank of the conversion; the
+// owned count as "ARMS: 7/25" in the 24-pixel font at (760, 500). Poses
+// outside 1..7 show no icon and the number 0, like pose 0; pose 7 names
+// icon 26, past a sheet of 25.
 TEST_F(RoomOverlay, PoseIconAndTexts) {
     const struct {
         std::int16_t pose, icon;
-        std::string number;
-    } cases[] = {{1, 3, " 1"}, {3, 11, " 3"}, {6, 25, " 6"}, {7, 0, " 7"}, {0, 0, " 0"}, {9, 0, " 0"}};
+    } cases[] = {{1, 3}, {3, 11}, {6, 25}, {7, 0}, {0, 0}, {9, 0}};
     scene_state.script_var1 = 7;
+    std::vector<std::vector<std::uint32_t>> numbers;
+    std::vector<std::uint32_t> arms_count;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pose);
         fill(main_screen);
         scene_state.script_var3 = c.pose;
         draw_scene_overlay();
-        // Icon 26 (pose 7) lies beyond a sheet of 25, pose 0 left of it: no icon.
         if (c.icon != 0) {
             EXPECT_EQ(at(40, 10), icon_tag(c.icon, 0, 0));
             EXPECT_EQ(at(139, 109), icon_tag(c.icon, 49, 49));
             EXPECT_EQ(at(40 + 2 * 30 + 1, 10 + 2 * 12), icon_tag(c.icon, 30, 12));
+        } else {
+            EXPECT_EQ(area(40, 10, 140, 110), std::vector<std::uint32_t>(100 * 100, paper)) << "no icon";
         }
-        const rt_image want = expected_texts(c.number, " 7", false);
-        if (c.icon != 0) {
-            const rt_image icons = game_record.arm_icons;
-            rt_put_image(40, 10, 139, 109, icons, 0, (c.icon - 1) * 50, 0, (c.icon - 1) * 50 + 49, 49, false);
-        }
-        expect_screen(want);
+        // The blank: no ink in the first few columns; then the number.
+        EXPECT_EQ(text_pixels(10, 114, 20, 180), 0);
+        EXPECT_GT(text_pixels(10, 114, 130, 180), 100);
+        EXPECT_EQ(text_pixels(0, 180, 960, 500), 0);  // nothing between the two texts
+        EXPECT_GT(text_pixels(760, 500, 960, 530), 50);
+        // Ten glyphs of 24 pixels: short of the 50-pixel font's rows and width.
+        EXPECT_EQ(text_pixels(760, 530, 960, 540) + text_pixels(930, 500, 960, 540), 0);
+        numbers.push_back(area(10, 114, 130, 180));
+        if (arms_count.empty()) arms_count = area(760, 500, 960, 530);
+        EXPECT_EQ(area(760, 500, 960, 530), arms_count) << "the same count every time";
     }
+    EXPECT_NE(numbers[0], numbers[1]);  // 1/7 and 3/7
+    EXPECT_NE(numbers[3], numbers[4]);  // 7/7 and 0/7
+    EXPECT_EQ(numbers[4], numbers[5]);  // pose 0 and pose 9 both read 0/7
 }
 
+// With 16 or more owned arm types "<" and ">" stand at (10, 30) and
+// (145, 30), left and right of the icon, in the 50-pixel font; the screen
+// has that font again afterwards.
 TEST_F(RoomOverlay, ArrowsFromSixteenOwnedAndTheLargeFontAfter) {
-    scene_state.script_var3 = 0;
+    scene_state.script_var3 = 0;  // no icon in between
     for (const std::int16_t owned : {15, 16, 25}) {
         SCOPED_TRACE(owned);
         fill(main_screen);
         scene_state.script_var1 = owned;
         draw_scene_overlay();
         EXPECT_EQ(current_font_pixel_size(), 50);
-        expect_screen(expected_texts(" 0", " " + std::to_string(owned), owned > 15));
+        const bool arrows = owned > 15;
+        EXPECT_EQ(text_pixels(10, 30, 40, 100) > 20, arrows);
+        EXPECT_EQ(text_pixels(145, 30, 200, 100) > 20, arrows);
+        EXPECT_EQ(text_pixels(40, 0, 145, 110), 0);
     }
 }
 

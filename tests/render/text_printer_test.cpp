@@ -296,23 +296,25 @@ TEST_F(TextPrinter, LoadedFontLimitUsesTheBitmapWidthNotTheAdvance) {
     EXPECT_EQ(print_utf8_text(5, 5, "H.", 2, ink, fits - 1), h_advance);
 }
 
+// DejaVu Sans (2.37, Debian 12's) at 50 pixels: A and V each advance
+// 1401 / 2048 x 50 = 34.2 -> 34 pixels, so "AV" without kerning is 68 wide.
+// FreeType reports the pair's kerning as -192 (in 1/64 pixel: -3 pixels);
+// read as design units it is 50 x (-192 / 2048) = -4.6875 -> -4, so the
+// player sees "AV" 64 pixels wide (65 if it were taken as pixels).
 TEST_F(TextPrinter, KerningIsAddedThroughTheDesignUnitConversion) {
     const rt_font font = rt_load_font(dejavu, 50, "");
     if (font < 32) GTEST_SKIP() << "DejaVu Sans (fonts-dejavu-core) is not installed";
     rt_set_font(font);
     const FT_Face face = current_font_face();
     ASSERT_TRUE(FT_HAS_KERNING(face));
+    ASSERT_EQ(face->units_per_EM, 2048);
     FT_Vector kern{};
     FT_Get_Kerning(face, FT_Get_Char_Index(face, 'A'), FT_Get_Char_Index(face, 'V'), FT_KERNING_DEFAULT, &kern);
-    ASSERT_LT(kern.x, 0);
-    // FreeType reports 1/64 pixels here; read as design units it shrinks.
-    const auto expected = static_cast<std::int32_t>(50.0f * (static_cast<float>(kern.x) / 2048.0f));
-    ASSERT_NE(expected, static_cast<std::int32_t>(kern.x / 64));
+    ASSERT_EQ(kern.x, -192) << "another DejaVu Sans: work the example out again";
 
-    const std::int32_t kerned = measure_utf8_text("AV", 2, 0);
-    const std::int32_t plain = render_utf8_text(0, 0, "AV", 2, 0, 0, 0, 0);
-    EXPECT_EQ(kerned - plain, expected);
-    EXPECT_EQ(print_utf8_text(0, 0, "AV", 2, ink, 0), kerned);
+    EXPECT_EQ(render_utf8_text(0, 0, "AV", 2, 0, 0, 0, 0), 68);  // kerning off
+    EXPECT_EQ(measure_utf8_text("AV", 2, 0), 64);
+    EXPECT_EQ(print_utf8_text(0, 0, "AV", 2, ink, 0), 64);
 }
 
 }  // namespace

@@ -38,20 +38,33 @@ bool refresh_shared_copy(const fs::path& tool, const fs::path& shared) {
     return fresh;
 }
 
+// The set as the tool wrote it, refreshed once per process; empty when
+// there is no tool or it failed.
+const fs::path& shared_set() {
+    static const fs::path shared = [] {
+        const char* tool = std::getenv("TEST_DATA_TOOL");
+        if (tool == nullptr) return fs::path();
+        const fs::path folder = fs::path(tool).parent_path() / "stand_in_data";
+        return refresh_shared_copy(tool, folder) ? folder : fs::path();
+    }();
+    return shared;
+}
+
+bool copy_shared_set(const fs::path& to) {
+    if (shared_set().empty()) return false;
+    std::error_code ec;
+    fs::remove_all(to, ec);
+    fs::copy(shared_set(), to, fs::copy_options::recursive, ec);
+    return !ec;
+}
+
 struct DataFolder {
     fs::path path;
     bool made = false;
 
     DataFolder() {
-        const char* tool = std::getenv("TEST_DATA_TOOL");
-        if (tool == nullptr) return;
-        const fs::path shared = fs::path(tool).parent_path() / "stand_in_data";
-        if (!refresh_shared_copy(tool, shared)) return;
         path = fs::temp_directory_path() / ("dezuzi_shell_" + std::to_string(getpid()));
-        std::error_code ec;
-        fs::remove_all(path, ec);
-        fs::copy(shared, path, fs::copy_options::recursive, ec);
-        made = !ec;
+        made = copy_shared_set(path);
     }
     ~DataFolder() {
         std::error_code ignored;
@@ -60,6 +73,13 @@ struct DataFolder {
 };
 
 }  // namespace
+
+std::filesystem::path fresh_stand_in_data(const std::string& name) {
+    static int made = 0;
+    const fs::path path =
+        fs::temp_directory_path() / ("dezuzi_" + name + "_" + std::to_string(getpid()) + "_" + std::to_string(++made));
+    return copy_shared_set(path) ? path : fs::path();
+}
 
 const std::filesystem::path& stand_in_data_folder() {
     static DataFolder folder;

@@ -6,12 +6,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 inline constexpr std::int64_t start_clock_ms = 36'000'000;  // 10:00
 
 // The data folder of this run (empty, with a test failure, when it cannot
 // be made).
 const std::filesystem::path& stand_in_data_folder();
+
+// A new copy of the stand-in data set of its own, in a temporary folder
+// named after `name`, for runs that must start from untouched files; the
+// caller removes it. Empty when it cannot be made.
+std::filesystem::path fresh_stand_in_data(const std::string& name);
 
 class StartedGame : public testing::Test {
 protected:

@@ -143,10 +143,33 @@ TEST_F(Settings, FailedSaveKeepsThePreviousFile) {
     fs::create_directory(std::string(settings_temp_file));  // the save cannot create its file
     game_record.start_lives = 30;
     set_fixed_text(game_record.arm_list, "+1+");
-    const Codes codes = errors_during([] { save_settings(); });
-    ASSERT_FALSE(codes.empty());
-    EXPECT_EQ(codes[0], 75);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(errors_during([] { save_settings(); }), Codes{75});  // the open alone
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(file(), default_line);
+}
+
+// A first start where the settings file cannot be made (a read-only folder
+// for a player; here a folder in the way of the file, which stops root
+// too): one report naming the file, one line saying it cannot be written
+// there, and the game goes on with the defaults in memory.
+TEST_F(Settings, FirstStartWhereNoFileCanBeMadeGoesOnWithTheDefaults) {
+    fs::create_directory(std::string(settings_file));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(errors_during([] { load_settings(); }), Codes{75});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Unhandled Error #75: \"veltor.dat\" in " + fs::current_path().string() + "\n"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("DEZUZI RAR: the settings file veltor.dat cannot be written in " +
+                       fs::current_path().string() + ": "),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(game_record.start_lives, 4);
+    EXPECT_EQ(arm_list(), default_list);
+    EXPECT_EQ(game_record.fullscreen, 0);
+    EXPECT_EQ(headless_fullscreen(), 0);
+    EXPECT_TRUE(fs::is_empty(std::string(settings_file)));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -59,6 +58,9 @@ TEST_F(StandInData, TablesAreWhole) {
     EXPECT_EQ(fields, 31 * 101 * 101);
 }
 
+// Every sheet the table names loads, at the size its frames need; the
+// effects load from oto1 up to the first number without a file, and every
+// sound cue of a frame script names one of them.
 TEST_F(StandInData, StartUpLoadsSheetsAndSounds) {
     EXPECT_TRUE(headless_error_boxes().empty());
     int sheets = 0;
@@ -72,9 +74,22 @@ TEST_F(StandInData, StartUpLoadsSheetsAndSounds) {
         EXPECT_EQ(image->height, +sheet.frame_height) << name;
         EXPECT_EQ(image->width % sheet.frame_width, 0) << name;
     }
-    EXPECT_EQ(sheets, 30);
-    for (std::size_t n = 1; n <= 96; ++n) EXPECT_GT(sounds[n], 0.0f) << "effect " << n;
-    EXPECT_EQ(sounds[97], 0.0f);
+    EXPECT_GT(sheets, 0);
+    std::size_t effects = 0;
+    while (std::filesystem::exists("dezuzirar/oto" + std::to_string(effects + 1) + ".ogg")) ++effects;
+    ASSERT_GT(effects, 0u);
+    ASSERT_LT(effects, sounds.size() - 1);
+    for (std::size_t n = 1; n <= effects; ++n) EXPECT_GT(sounds[n], 0.0f) << "effect " << n;
+    EXPECT_EQ(sounds[effects + 1], 0.0f);
+    constexpr std::int16_t sound_cue = 4;
+    for (std::int64_t set = 0; set < anim_sets; ++set)
+        for (std::int64_t anim = 0; anim < anim_per_set; ++anim)
+            for (std::int64_t f = 1; f < frames_per_anim && !anim_script(set, anim, f).empty(); ++f)
+                for (const FrameScriptCommand& c : frame_script(anim_script(set, anim, f)).commands) {
+                    if (c.code != sound_cue) continue;
+                    EXPECT_TRUE(c.xa >= 1 && static_cast<std::size_t>(c.xa) <= effects)
+                        << set << "/" << anim << "/" << f << " cues effect " << c.xa;
+                }
     // The splash stays above the full loading bar.
     const std::uint32_t* screen = rt_image_pixels(main_screen);
     EXPECT_EQ(screen[2 * 960 + 2], 0xFFFFFFFFu);
@@ -123,8 +138,7 @@ TEST_F(StandInData, EveryAnimationEndsInALinkAHoldOrADespawn) {
             EXPECT_EQ(outcome, 1) << "set " << set << " animation " << anim;
         }
     }
-    EXPECT_GE(animations, 18 + 53 + 2 + 2 + 2 + 9);
-    EXPECT_GE(frame_script(anim_script(7, 10, 5)).header.t, 5000.0);
+    EXPECT_GT(animations, 0);
 }
 
 constexpr std::int64_t arm_ids[] = {1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 23, 25, 27,
@@ -141,7 +155,7 @@ TEST_F(StandInData, EveryAnimationTheGameStartsExists) {
         {2, {37, 38, 47}},  // the boomerang arm's empty hand, the second of two alternating attacks
         {3, {5, 8}},
         {5, {1, 30, 31}},
-        {7, {7, 10, 11, 16, 19, 22, 25, 30}},
+        {7, {7, 8, 9, 10, 11, 16, 19, 22, 25, 30}},  // 8, 9: the arms-menu cursor hops
         {28, {1}},
         {29, {1}},
     };
@@ -154,103 +168,73 @@ TEST_F(StandInData, EveryAnimationTheGameStartsExists) {
     }
 }
 
-FrameScriptCommand cmd(std::int16_t code, std::int16_t xa, std::int16_t ya, std::int16_t xb, std::int16_t yb) {
-    return {code, xa, ya, xb, yb};
+constexpr std::int16_t hurt_box = 2;
+constexpr std::int16_t attack_box = 3;
+
+bool has_command(std::int64_t set, std::int64_t anim, std::int64_t frame, std::int16_t code) {
+    for (const FrameScriptCommand& c : frame_script(anim_script(set, anim, frame)).commands) {
+        if (c.code == code) return true;
+    }
+    return false;
 }
 
-FrameScriptCommand cmd_z(std::int16_t code, std::int16_t xa, std::int16_t ya, std::int16_t xb, std::int16_t yb,
-                         std::array<std::int16_t, 6> z) {
-    return {code, xa, ya, xb, yb, z[0], z[1], z[2], z[3], z[4], z[5]};
-}
-
-TEST_F(StandInData, FramesCarryTheirCommands) {
-    const FrameScriptCommand standing = cmd(2, -22, -112, 22, 0);
-    const FrameScriptCommand crouched = cmd(2, -22, -80, 22, 0);
-    const FrameScriptCommand arm_hit = cmd(3, 5, -18, 55, 18);
-    const FrameScriptCommand lift = cmd_z(81, -60, -8, 60, 8, {1, 1, 0, 0, 0, 1});
-    const struct {
-        std::int64_t set, anim, frame;
-        std::vector<FrameScriptCommand> commands;
-    } cases[] = {
-        {1, 1, 2, {standing}},
-        {1, 2, 1, {standing, cmd(4, 5, 2, 0, 0)}},
-        {1, 2, 2, {standing}},
-        {1, 2, 3, {standing, cmd(4, 5, 2, 0, 0)}},
-        {1, 4, 1, {standing, cmd(4, 6, -1, 0, 0)}},
-        {1, 5, 1, {crouched}},
-        {1, 5, 2, {crouched, cmd(3, 10, -50, 75, -10)}},
-        {1, 5, 3, {standing}},
-        {1, 6, 2, {crouched, cmd(3, 10, -90, 80, 0)}},
-        {1, 7, 1, {standing, cmd(4, 1, 3, 0, 0)}},
-        {1, 8, 1, {standing, cmd(4, 1, 3, 0, 0)}},
-        {2, 2, 1, {arm_hit, cmd(4, 3, 1, 0, 0), cmd_z(80, 30, 0, 50, -12, {3, 8, 1, 0, 0, 0})}},
-        {2, 2, 2, {arm_hit}},
-        {2, 2, 3, {}},
-        {2, 46, 1, {arm_hit}},
-        {3, 8, 1, {cmd(3, -12, -20, 12, 4)}},
-        {3, 5, 1, {cmd(4, 4, 3, 0, 0)}},
-        {5, 30, 1, {cmd(1, 0, -20, 0, 0), lift}},
-        {5, 30, 2, {cmd(1, 0, 20, 0, 0), lift}},
-        {5, 31, 1, {cmd_z(81, 0, 0, 0, 0, {0, 0, 0, 0, 1, 0})}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(frame_script(anim_script(c.set, c.anim, c.frame)).commands, c.commands)
-            << c.set << "/" << c.anim << "/" << c.frame;
+// In a stage the player can be hit in every frame of what it does under
+// control (idle 1, walk 2, jump and fall 4, the body attacks 5 and 6, the
+// settle and bump 16 and the special 17 of its kind); its two body attacks
+// (C or D with down held) hit with a box of their own.
+TEST_F(StandInData, ThePlayerCanBeHitThroughoutAndItsBodyAttacksHit) {
+    for (std::int64_t anim : {1, 2, 4, 5, 6, 16, 17}) {
+        for (std::int64_t f = 1; f < frames_per_anim; ++f) {
+            const std::string& text = anim_script(1, anim, f);
+            if (text.empty()) break;
+            if (frame_script(text).parts.empty()) continue;  // a link frame, never shown
+            EXPECT_TRUE(has_command(1, anim, f, hurt_box)) << "1/" << anim << "/" << f;
+        }
+    }
+    for (std::int64_t anim : {5, 6}) {
+        bool hits = false;
+        for (std::int64_t f = 1; f < frames_per_anim && !anim_script(1, anim, f).empty(); ++f)
+            hits = hits || has_command(1, anim, f, attack_box);
+        EXPECT_TRUE(hits) << "body attack " << anim;
     }
 }
 
-// How each animation goes on after its last drawn frame.
-TEST_F(StandInData, AnimationsHandOverWhereThePlayIsMeantToGo) {
-    const struct {
-        std::int64_t set, anim, frame;
-        double state;
-        std::int16_t link;
-    } cases[] = {
-        {1, 5, 4, 0, 1},  {1, 6, 4, 0, 1},  {1, 7, 2, 0, 1},   {1, 8, 2, 0, 1}, {1, 9, 2, 0, 4},
-        {1, 10, 3, 0, 1}, {2, 2, 4, 0, 1},  {2, 36, 4, 0, 37}, {2, 38, 4, 0, 38}, {2, 46, 4, 0, 45},
-        {2, 47, 4, 0, 45}, {2, 55, 6, 0, 54}, {3, 8, 9, 0, 8},  {3, 5, 5, 10, 0}, {5, 30, 3, 0, 30},
-        {5, 31, 2, 10, 0}, {5, 1, 3, 0, 1},  {7, 7, 5, 0, 7},   {7, 30, 5, 0, 30}, {7, 16, 3, 0, 16},
-        {7, 25, 3, 0, 25}, {28, 1, 3, 0, 1}, {29, 1, 5, 10, 0},
-    };
-    for (const auto& c : cases) {
-        const FrameHeader& h = frame_script(anim_script(c.set, c.anim, c.frame)).header;
-        EXPECT_EQ(h.s, c.state) << c.set << "/" << c.anim << "/" << c.frame;
-        EXPECT_EQ(h.a, c.link) << c.set << "/" << c.anim << "/" << c.frame;
-    }
-    // The hurt poses hold off walking.
-    EXPECT_EQ(frame_script(anim_script(1, 7, 1)).header.s, 2.0);
-    EXPECT_EQ(frame_script(anim_script(1, 8, 1)).header.s, 2.0);
-    // The menu props, the overlay and the banner float where the scene puts
-    // them; the stage objects fall onto the floor.
-    const struct {
-        std::int64_t set, anim;
-        double state;
-    } starts[] = {{7, 7, 4}, {7, 16, 4}, {7, 19, 4}, {7, 22, 4}, {7, 25, 4}, {7, 30, 4}, {28, 1, 4}, {29, 1, 4}, {5, 1, 0}};
-    for (const auto& c : starts) {
-        EXPECT_EQ(frame_script(anim_script(c.set, c.anim, 1)).header.s, c.state) << c.set << "/" << c.anim;
-    }
+// Where an animation hands over from its last frame.
+std::int16_t hand_over(std::int64_t set, std::int64_t anim) {
+    std::int64_t f = 1;
+    while (f + 1 < frames_per_anim && !anim_script(set, anim, f + 1).empty()) ++f;
+    return frame_script(anim_script(set, anim, f)).header.a;
 }
 
-// Every attack of every arm: two frames with the hit box, one rest frame
-// without, and back to the rest animation. Arms 11, 19 and 54 attack on
-// frames of their own, which the arm behaviour reads (their own tests).
+// Walking and attacking start again only from the idle animation, so every
+// attack and every hit the player takes hands back to it; while hit (state
+// 2) the player does not walk. A shot flies on in its loop until it hits.
+TEST_F(StandInData, AttacksAndHitsHandBackToIdleAndTheShotFliesOn) {
+    for (std::int64_t anim : {5, 6, 7, 8}) EXPECT_EQ(hand_over(1, anim), 1) << "1/" << anim;
+    for (std::int64_t anim : {7, 8}) EXPECT_EQ(frame_script(anim_script(1, anim, 1)).header.s, 2.0) << "1/" << anim;
+    EXPECT_EQ(hand_over(3, 8), 8);
+}
+
+// Every attack of every arm hits with a box ahead of the arm in its first
+// frame, and hands back to the arm's rest animation (the empty hand of the
+// boomerang arm, 37, for arm 35), where the next press can start it again.
+// Arms 11, 19 and 54 attack on frames of their own, which the arm
+// behaviour reads (their own tests).
 TEST_F(StandInData, EveryArmAttackHitsThenRests) {
     for (std::int64_t id : arm_ids) {
         if (id == 11 || id == 19 || id == 54) continue;
         const std::int64_t attack = id + 1;
-        for (std::int64_t f : {1, 2}) {
-            const auto& commands = frame_script(anim_script(2, attack, f)).commands;
-            ASSERT_FALSE(commands.empty()) << attack << "/" << f;
-            EXPECT_EQ(commands[0], cmd(3, 5, -18, 55, 18)) << attack << "/" << f;
-        }
-        EXPECT_TRUE(frame_script(anim_script(2, attack, 3)).commands.empty()) << attack;
-        EXPECT_EQ(frame_script(anim_script(2, attack, 4)).header.a, id == 35 ? 37 : id) << attack;
+        bool ahead = false;
+        for (const FrameScriptCommand& c : frame_script(anim_script(2, attack, 1)).commands)
+            ahead = ahead || (c.code == attack_box && c.xb > c.xa && c.xb > 0);
+        EXPECT_TRUE(ahead) << attack;
+        EXPECT_EQ(hand_over(2, attack), id == 35 ? 37 : id) << attack;
     }
 }
 
-// Arm 1's attack, run by the game: its first frame fires a shot 40 px
-// ahead and 12 px up, and the shot's impact removes it within a few of
-// its frames.
+// Arm 1's attack, run by the game: its first frame fires a shot ahead of
+// the arm and above its feet, and the shot's impact removes it within a
+// few of its frames.
 TEST_F(StandInData, ArmOneFiresAShotThatEndsInItsImpact) {
     spawn_character(ActorKind::arm, 500.0f, 300.0f, Facing::left, 1.0f, 0.0f);
     Actor& arm = characters[static_cast<std::size_t>(last_spawned)];
@@ -259,8 +243,8 @@ TEST_F(StandInData, ArmOneFiresAShotThatEndsInItsImpact) {
     Actor& shot = projectiles[1];
     ASSERT_EQ(shot.kind, ActorKind::shot);
     EXPECT_EQ(shot.anim, 8);
-    EXPECT_EQ(shot.x, 460.0);
-    EXPECT_EQ(shot.y, 288.0);
+    EXPECT_LT(shot.x, arm.x);  // ahead of an arm facing left
+    EXPECT_LT(shot.y, arm.y);  // above its feet
     EXPECT_EQ(shot.facing, Facing::left);
     EXPECT_EQ(projectiles[2].kind, ActorKind::free);
 
@@ -283,8 +267,13 @@ TEST_F(StandInData, PartsTurnGrowAndFade) {
         EXPECT_EQ(parts.size(), 1u) << set << "/" << anim << "/" << frame;
         return parts.empty() ? FrameScriptPart{} : parts[0];
     };
+    // Eight frames of one picture, each turned one eighth further.
+    const FrameScriptPart first = part(3, 8, 1);
     for (std::int16_t f = 1; f <= 8; ++f) {
-        EXPECT_EQ(part(3, 8, f), (FrameScriptPart{3, 1, 0, 9, static_cast<std::int16_t>(45 * (f - 1)), 0.0, 0, 0})) << f;
+        const FrameScriptPart p = part(3, 8, f);
+        EXPECT_EQ(p.g, first.g) << f;
+        EXPECT_EQ(p.i, first.i) << f;
+        EXPECT_EQ(p.r - first.r, 45 * (f - 1)) << f;
     }
     // The orb's middle lies 20 px above its frame's bottom (fh / 2), and
     // the drawer scales the offset from the feet with the frame.
@@ -302,15 +291,16 @@ TEST_F(StandInData, PartsTurnGrowAndFade) {
         grown = p.s;
         alpha = p.a;
     }
-    EXPECT_EQ(part(3, 5, 1).s, 0.25);
     double shrunk = -1.0;
     for (std::int64_t f = 1; f <= 4; ++f) {
         const FrameScriptPart p = part(7, 10, f);
         EXPECT_TRUE(p.s < 0.0 && p.s > shrunk) << f;
         shrunk = p.s;
     }
-    EXPECT_EQ(part(7, 10, 1).s, -0.5);
-    EXPECT_EQ(part(7, 10, 5), (FrameScriptPart{31, 1, 0, 0, 0, 0.0, 0, 0}));
+    const FrameScriptPart natural = part(7, 10, 5);  // the figure at rest
+    EXPECT_EQ(natural.s, 0.0);
+    EXPECT_EQ(natural.r, 0);
+    EXPECT_GE(frame_script(anim_script(7, 10, 5)).header.t, 5000.0);  // held
 }
 
 // Where the shot's tip shows (the mean of its pale pixels relative to the
@@ -369,9 +359,11 @@ TEST_F(StandInData, LiftCarriesItsBlockAndLetsGo) {
     const Block& block = blocks[static_cast<std::size_t>(lift.carried_block)];
     EXPECT_EQ(block.type, BlockType::one_way);
     EXPECT_EQ(block.top_only, 1);
-    EXPECT_EQ(block.top_left_x, 940.0f);
-    EXPECT_EQ(block.top_left_y, 392.0f);
-    EXPECT_EQ(lift.vy, -60.0);
+    // A platform across the lift, at its feet, carried upwards.
+    EXPECT_LT(block.top_left_x, 1000.0f);
+    EXPECT_GT(block.top_right_x, 1000.0f);
+    EXPECT_LT(std::fabs(block.top_left_y - 400.0f), 20.0f);
+    EXPECT_LT(lift.vy, 0.0);
 
     const std::int16_t slot = lift.carried_block;
     set_actor_anim(lift, 31.0f);

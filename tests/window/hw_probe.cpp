@@ -186,6 +186,9 @@ void compare(const Scene& scene, const std::vector<std::uint32_t>& soft, const s
 
 }  // namespace
 
+// The probe draws its own pictures and needs no data set.
+bool game_can_start() { return true; }
+
 void game_main() {
     x = XOpenDisplay(nullptr);
     if (!x) {

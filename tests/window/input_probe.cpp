@@ -125,6 +125,9 @@ void check_cases() {
 
 }  // namespace
 
+// The probe draws its own pictures and needs no data set.
+bool game_can_start() { return true; }
+
 void game_main() {
     x = XOpenDisplay(nullptr);
     if (!x) {

@@ -196,6 +196,9 @@ void check_error_box() {
 
 }  // namespace
 
+// The probe draws its own pictures and needs no data set.
+bool game_can_start() { return true; }
+
 void game_main() {
     x = XOpenDisplay(nullptr);
     if (!x) {
