@@ -1,5 +1,6 @@
 #include "shell/assets.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -39,6 +40,7 @@ rt_image show_logo() {
     rt_line(0, 0, view_size.width, view_size.height, rt_make_rgb(255, 255, 255), RtLineMode::filled_box);
     rt_put_image_at(0, 0, logo, 0);
     rt_display();
+    loading_bar_shown = 0;
     return logo;
 }
 
@@ -69,6 +71,11 @@ void draw_loading_bar(std::int16_t done, std::int16_t total) {
     const float part = static_cast<float>(done) / static_cast<float>(total) * static_cast<float>(w);
     const std::int32_t x = rt_cint32(rt_floor(part));
     rt_line(0, h - bar_rows, x, h, color_red, RtLineMode::filled_box);
+    // The same strip again would show nothing new: each present copies the
+    // whole screen, and most of the 132 steps would repeat the last one.
+    const std::int32_t shown = std::clamp(x, 0, w - 1) + 1;
+    if (shown == loading_bar_shown) return;
+    loading_bar_shown = shown;
     rt_display();
 }
 

@@ -108,6 +108,7 @@ struct OtherState {
     float light_rising;
     float light_ticks;
     float light_last_clock;
+    std::int32_t loading_bar_shown;  // red width + 1 last presented; 0: none
 };
 
 struct GameState {
@@ -191,3 +192,4 @@ inline float& light_intensity = game_state.other.light_intensity;
 inline float& light_rising = game_state.other.light_rising;
 inline float& light_ticks = game_state.other.light_ticks;
 inline float& light_last_clock = game_state.other.light_last_clock;
+inline std::int32_t& loading_bar_shown = game_state.other.loading_bar_shown;

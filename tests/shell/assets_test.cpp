@@ -237,6 +237,18 @@ TEST_F(AssetFiles, LoadingBarFillsItsShareOfTheStrip) {
     }
 }
 
+// 30/30 and 31/30 both fill the strip (960 and 992 columns, clipped to
+// 960): the second shows nothing new and is not presented; a changed width
+// is.
+TEST_F(AssetFiles, LoadingBarPresentsOnlyAChangedStrip) {
+    draw_loading_bar(30, 30);
+    const std::int64_t frames = headless_frame_count();
+    draw_loading_bar(31, 30);
+    EXPECT_EQ(headless_frame_count(), frames);
+    draw_loading_bar(1, 30);
+    EXPECT_EQ(headless_frame_count(), frames + 1);
+}
+
 struct SoundCase {
     const char* name;
     std::vector<int> files;
