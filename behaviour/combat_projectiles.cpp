@@ -1,6 +1,9 @@
 // The player's projectiles against characters from slot 4 up. A projectile
 // ignores invulnerability and cooldowns; each of its attack boxes hits at
 // most one character, the first listed that it touches.
+#include <array>
+#include <limits>
+
 #include "actors/animation.h"
 #include "behaviour/combat_boxes.h"
 #include "behaviour/combat_groups.h"
@@ -32,11 +35,57 @@ void hit(Actor& shot, std::int64_t slot, Actor& c) {
     if (shot.motion != piercing_motion && shot.anim != shot.anim_defeat) set_actor_anim(shot, shot.anim_defeat);
 }
 
+// A full pool of shots meets every listed character: reading a character's
+// hurt boxes afresh for each shot would be most of a step's work. So each
+// character's boxes are read once and kept as the box around them all: an
+// attack box that misses it misses every hurt box, and only shots that
+// come near read the boxes again. A hit can change any character (an
+// animation starts with its events), so every kept box is dropped then.
+// The last character tested is read again at the end when its test was
+// passed over, so hurt_boxes ends as the plain walk leaves it.
+struct HurtBounds {
+    std::array<bool, pool_slots> known{};
+    std::array<WorldBox, pool_slots> around{};
+    std::int64_t last_tested = 0;
+    std::int64_t last_read = 0;
+};
+
+HurtBounds bounds;
+
+// Inclusive like boxes_overlap; a box with a NaN edge never overlaps, so it
+// is left out (it can widen nothing).
+WorldBox box_around_hurt_boxes(Actor& c, std::int16_t count) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    WorldBox around{inf, -inf, inf, -inf};
+    for (std::int16_t n = 1; n <= count; ++n) {
+        const WorldBox b = world_box(c, hurt_boxes[static_cast<std::size_t>(n)]);
+        if (b.left < around.left) around.left = b.left;
+        if (b.right > around.right) around.right = b.right;
+        if (b.top < around.top) around.top = b.top;
+        if (b.bottom > around.bottom) around.bottom = b.bottom;
+    }
+    return around;
+}
+
+bool may_be_hit(std::int64_t slot, Actor& c, const WorldBox& attack) {
+    const auto k = static_cast<std::size_t>(slot);
+    bounds.last_tested = slot;
+    if (!bounds.known[k]) {
+        bounds.around[k] = box_around_hurt_boxes(c, read_hurt_boxes(c));
+        bounds.known[k] = true;
+        bounds.last_read = slot;
+    }
+    return boxes_overlap(attack, bounds.around[k]);
+}
+
 void test_attack_box(Actor& shot, std::int16_t n) {
     const WorldBox attack = world_box(shot, attack_box(n));
     walk_listed_characters(1, [&](std::int64_t slot, Actor& c) {
-        if (!within_reach(slot, c) || !hurt_boxes_overlap(c, attack)) return true;
+        if (!within_reach(slot, c) || !may_be_hit(slot, c, attack)) return true;
+        bounds.last_read = slot;
+        if (!hurt_boxes_overlap(c, attack)) return true;
         hit(shot, slot, c);
+        bounds.known.fill(false);
         return false;
     });
 }
@@ -44,6 +93,8 @@ void test_attack_box(Actor& shot, std::int16_t n) {
 }  // namespace
 
 void resolve_projectile_hits() {
+    bounds.known.fill(false);
+    bounds.last_tested = bounds.last_read = 0;
     for (std::size_t k = 1; k < active_projectiles.size() && active_projectiles[k] != 0.0f; ++k) {
         Actor& shot = rt_at(projectiles, rt_cint64(active_projectiles[k]));
         // Ended earlier in the step (an impact that ran out, a catch):
@@ -52,4 +103,5 @@ void resolve_projectile_hits() {
         const std::int16_t count = read_attack_boxes(shot);
         for (std::int16_t n = 1; n <= count; ++n) test_attack_box(shot, n);
     }
+    if (bounds.last_tested != bounds.last_read) read_hurt_boxes(rt_at(characters, bounds.last_tested));
 }

@@ -164,6 +164,29 @@ TEST_F(CombatProjectiles, EachAttackBoxHitsOneCharacter) {
     EXPECT_EQ(second.hp, 5);
 }
 
+// Shots near some enemies and far from others: each hits the one it
+// touches, and hurt_boxes ends holding what the last test read (slot 6,
+// facing right: xa -10, xb 20 as written), however the tests were done.
+TEST_F(CombatProjectiles, ShotsFarAndNearHitOnlyWhatTheyTouch) {
+    frame(ActorKind::grunt, anim_plain, "c2 xa-10 ya-40 xb20 yb0");
+    frame(ActorKind::grunt, anim_defeat, "c2 xa-10 ya-40 xb20 yb0");
+    Actor& a = enemy(4, 1100.0);
+    Actor& b = enemy(5, 1200.0);
+    Actor& c = enemy(6, 1300.0, player_y, Facing::right);
+    shot(1, 1, 1200.0);  // inside b (1180..1210 facing left)
+    shot(2, 1, 2000.0);  // near nobody
+    shot(3, 1, 1300.0);  // inside c (1290..1320)
+    shot(4, 1, 5000.0);  // near nobody
+    resolve();
+    EXPECT_EQ(a.hp, 5);
+    EXPECT_EQ(b.hp, 4);
+    EXPECT_EQ(c.hp, 4);
+    EXPECT_EQ(projectiles[2].anim, shot_flight);
+    ASSERT_EQ(hurt_box_count, 1);
+    EXPECT_EQ(hurt_boxes[1].x1, -10);
+    EXPECT_EQ(hurt_boxes[1].x2, 20);
+}
+
 TEST_F(CombatProjectiles, EveryListedShotHits) {
     shot(1);
     shot(2);
