@@ -36,21 +36,27 @@ void hit(Actor& shot, std::int64_t slot, Actor& c) {
 }
 
 // A full pool of shots meets every listed character: reading a character's
-// hurt boxes afresh for each shot would be most of a step's work. So each
-// character's boxes are read once and kept as the box around them all: an
-// attack box that misses it misses every hurt box, and only shots that
-// come near read the boxes again. A hit can change any character (an
-// animation starts with its events), so every kept box is dropped then.
-// The last character tested is read again at the end when its test was
-// passed over, so hurt_boxes ends as the plain walk leaves it.
-struct HurtBounds {
-    std::array<bool, pool_slots> known{};
-    std::array<WorldBox, pool_slots> around{};
+// hurt boxes afresh for each shot would be most of a step's work. So the
+// characters within reach are listed once, in list order, each with the box
+// around all its hurt boxes: an attack box that misses it misses every hurt
+// box, and only shots that come near read the boxes again. A hit can change
+// any character (an animation starts with its events), so the list is made
+// again after one. The last character tested is read again at the end when
+// its test was passed over, so hurt_boxes ends as the plain walk leaves it.
+struct Reachable {
+    std::int64_t slot;
+    WorldBox around;
+};
+
+struct ReachableList {
+    std::array<Reachable, pool_slots> entries{};
+    std::size_t count = 0;
+    bool known = false;
     std::int64_t last_tested = 0;
     std::int64_t last_read = 0;
 };
 
-HurtBounds bounds;
+ReachableList reachable;
 
 // Inclusive like boxes_overlap; a box with a NaN edge never overlaps, so it
 // is left out (it can widen nothing).
@@ -67,34 +73,38 @@ WorldBox box_around_hurt_boxes(Actor& c, std::int16_t count) {
     return around;
 }
 
-bool may_be_hit(std::int64_t slot, Actor& c, const WorldBox& attack) {
-    const auto k = static_cast<std::size_t>(slot);
-    bounds.last_tested = slot;
-    if (!bounds.known[k]) {
-        bounds.around[k] = box_around_hurt_boxes(c, read_hurt_boxes(c));
-        bounds.known[k] = true;
-        bounds.last_read = slot;
-    }
-    return boxes_overlap(attack, bounds.around[k]);
+void list_reachable() {
+    reachable.count = 0;
+    walk_listed_characters(1, [](std::int64_t slot, Actor& c) {
+        if (!within_reach(slot, c)) return true;
+        reachable.entries[reachable.count++] = {slot, box_around_hurt_boxes(c, read_hurt_boxes(c))};
+        reachable.last_read = slot;
+        return true;
+    });
+    reachable.known = true;
 }
 
 void test_attack_box(Actor& shot, std::int16_t n) {
     const WorldBox attack = world_box(shot, attack_box(n));
-    walk_listed_characters(1, [&](std::int64_t slot, Actor& c) {
-        if (!within_reach(slot, c) || !may_be_hit(slot, c, attack)) return true;
-        bounds.last_read = slot;
-        if (!hurt_boxes_overlap(c, attack)) return true;
-        hit(shot, slot, c);
-        bounds.known.fill(false);
-        return false;
-    });
+    if (!reachable.known) list_reachable();
+    for (std::size_t e = 0; e < reachable.count; ++e) {
+        const Reachable& r = reachable.entries[e];
+        reachable.last_tested = r.slot;
+        if (!boxes_overlap(attack, r.around)) continue;
+        Actor& c = characters[static_cast<std::size_t>(r.slot)];
+        reachable.last_read = r.slot;
+        if (!hurt_boxes_overlap(c, attack)) continue;
+        hit(shot, r.slot, c);
+        reachable.known = false;
+        return;
+    }
 }
 
 }  // namespace
 
 void resolve_projectile_hits() {
-    bounds.known.fill(false);
-    bounds.last_tested = bounds.last_read = 0;
+    reachable.known = false;
+    reachable.last_tested = reachable.last_read = 0;
     for (std::size_t k = 1; k < active_projectiles.size() && active_projectiles[k] != 0.0f; ++k) {
         Actor& shot = rt_at(projectiles, rt_cint64(active_projectiles[k]));
         // Ended earlier in the step (an impact that ran out, a catch):
@@ -103,5 +113,5 @@ void resolve_projectile_hits() {
         const std::int16_t count = read_attack_boxes(shot);
         for (std::int16_t n = 1; n <= count; ++n) test_attack_box(shot, n);
     }
-    if (bounds.last_tested != bounds.last_read) read_hurt_boxes(rt_at(characters, bounds.last_tested));
+    if (reachable.last_tested != reachable.last_read) read_hurt_boxes(rt_at(characters, reachable.last_tested));
 }
