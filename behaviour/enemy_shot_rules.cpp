@@ -1,12 +1,8 @@
 #include "behaviour/enemy_shot_rules.h"
+#include "behaviour/random_draw.h"
 
 #include "behaviour/behaviour_pass.h"
 #include "platform/rt_number.h"
-
-float shot_draw_below(float n) {
-    const float r = rt_rnd();
-    return static_cast<float>(rt_floor(n * r));
-}
 
 ShotFate shot_straight(Actor&, ShotSpeeds& speeds) {
     speeds.forward = 300;
@@ -42,7 +38,7 @@ ShotFate shot_sinking(Actor& shot, ShotSpeeds& speeds) {
 
 ShotFate shot_random_diagonal(Actor& shot, ShotSpeeds& speeds) {
     speeds.forward = 250;
-    if (shot.scratch1 == 0.0f) shot.scratch1 = shot_draw_below(150.0f) + 120.0f;
+    if (shot.scratch1 == 0.0f) shot.scratch1 = random_below(150.0f) + 120.0f;
     speeds.vertical = shot.scratch1;
     return ShotFate::flies;
 }
@@ -70,14 +66,14 @@ ShotFate shot_falling(Actor&, ShotSpeeds& speeds) {
 
 // A forward speed drawn once; a draw of exactly 0 is drawn again next step.
 ShotFate shot_falling_scatter(Actor& shot, ShotSpeeds& speeds) {
-    if (shot.scratch1 == 0.0f) shot.scratch1 = shot_draw_below(100.0f) - 50.0f;
+    if (shot.scratch1 == 0.0f) shot.scratch1 = random_below(100.0f) - 50.0f;
     speeds.forward = shot.scratch1;
     speeds.vertical = 300;
     return ShotFate::flies;
 }
 
 ShotFate shot_falling_forward(Actor& shot, ShotSpeeds& speeds) {
-    if (shot.scratch1 == 0.0f) shot.scratch1 = shot_draw_below(200.0f) + 150.0f;
+    if (shot.scratch1 == 0.0f) shot.scratch1 = random_below(200.0f) + 150.0f;
     speeds.forward = shot.scratch1;
     speeds.vertical = 300;
     return ShotFate::flies;

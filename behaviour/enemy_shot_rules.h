@@ -37,6 +37,3 @@ ShotFate shot_orbit(Actor& shot, ShotSpeeds& speeds);       // 11
 ShotFate shot_drift(Actor& shot, ShotSpeeds& speeds);       // 12
 ShotFate shot_rain_riser(Actor& shot, ShotSpeeds& speeds);  // 13
 ShotFate shot_lob(Actor& shot, ShotSpeeds& speeds);         // 16
-
-// INT(n * r) of one random draw.
-float shot_draw_below(float n);

@@ -9,6 +9,7 @@
 #include "actors/spawn_character.h"
 #include "behaviour/behaviour_pass.h"
 #include "behaviour/enemy_shot_rules.h"
+#include "behaviour/random_draw.h"
 #include "platform/rt_number.h"
 #include "shell/shared_state.h"
 
@@ -72,14 +73,14 @@ ShotFate shot_orbit(Actor& shot, ShotSpeeds& speeds) {
 // then, after 20..44 steps, becomes an aimed shot from the next step on.
 ShotFate shot_drift(Actor& shot, ShotSpeeds&) {
     if (shot.scratch1 == 0.0f) {
-        const double behind = shot.facing == Facing::right ? shot_draw_below(-200.0f) + shot.x - 90.0
-                                                           : shot_draw_below(200.0f) + shot.x + 90.0;
+        const double behind = shot.facing == Facing::right ? random_below(-200.0f) + shot.x - 90.0
+                                                           : random_below(200.0f) + shot.x + 90.0;
         shot.scratch1 = not_zero(static_cast<float>(behind));
     }
     if (shot.scratch2 == 0.0f) {
-        shot.scratch2 = not_zero(static_cast<float>(shot_draw_below(300.0f) + shot.y - 150.0));
+        shot.scratch2 = not_zero(static_cast<float>(random_below(300.0f) + shot.y - 150.0));
     }
-    if (shot.scratch3 == 0.0f) shot.scratch3 = shot_draw_below(25.0f) + 20.0f;
+    if (shot.scratch3 == 0.0f) shot.scratch3 = random_below(25.0f) + 20.0f;
     if (rt_abs_double(shot.x - shot.scratch1) >= 5.0) step_toward(shot.x, shot.scratch1, 5.0);
     if (rt_abs_double(shot.y - shot.scratch2) >= 5.0) step_toward(shot.y, shot.scratch2, 5.0);
     if (shot.scratch3 < shot.phase_timer) {
@@ -99,7 +100,7 @@ ShotFate shot_rain_riser(Actor& shot, ShotSpeeds& speeds) {
     if (shot.y < camera.top - 20.0f) {
         shot.kind = 0;
         for (int k = 0; k < 5; ++k) {
-            const float up = shot_draw_below(200.0f);
+            const float up = random_below(200.0f);
             const float r = rt_rnd();
             const float across = static_cast<float>(rt_floor(930.0f * r + 20.0f));
             spawn_character(ActorKind::shot, camera.left + across, camera.top - up, Facing::right, 8, 15);
@@ -112,13 +113,13 @@ ShotFate shot_rain_riser(Actor& shot, ShotSpeeds& speeds) {
 // down, no limit up); it bursts (its impact animation) after 40..139
 // steps and goes on flying while the burst plays.
 ShotFate shot_lob(Actor& shot, ShotSpeeds& speeds) {
-    if (shot.scratch1 == 0.0f) shot.scratch1 = shot_draw_below(20.0f) + 10.0f;
+    if (shot.scratch1 == 0.0f) shot.scratch1 = random_below(20.0f) + 10.0f;
     if (shot.scratch2 == 0.0f) {
-        shot.scratch2 = shot_draw_below(500.0f) + 150.0f;
+        shot.scratch2 = random_below(500.0f) + 150.0f;
         // Near the player it lobs short.
         if (player_distance_x < 200.0f) shot.scratch2 = shot.scratch2 / 3.0f;
     }
-    if (shot.scratch3 == 0.0f) shot.scratch3 = shot_draw_below(100.0f) + 40.0f;
+    if (shot.scratch3 == 0.0f) shot.scratch3 = random_below(100.0f) + 40.0f;
     const int t = shot.phase_timer;
     const double arc = rt_power(t - 20, 3) / rt_abs_double(t - 20.01) * shot.scratch1 / 12.0;
     speeds.vertical = static_cast<float>(arc);

@@ -10,16 +10,11 @@
 #include "behaviour/behaviour_helpers.h"
 #include "behaviour/behaviour_pass.h"
 #include "behaviour/kind_cases.h"
+#include "behaviour/random_draw.h"
 #include "platform/rt_number.h"
 #include "shell/shared_state.h"
 
 namespace {
-
-// INT(n * r) of one draw.
-float draw_below(float n) {
-    const float r = rt_rnd();
-    return static_cast<float>(rt_floor(n * r));
-}
 
 // Waits 200 steps (closing in while in view and more than 80 px off), then
 // attacks as soon as the player is within 240 px; 300 more steps after
@@ -81,7 +76,7 @@ void foreground_run(Actor& grunt) {
     if (!stuck && !past_right && !past_left) return;
     if (grunt.stuck_steps > 7) grunt.stuck_steps = 4;
     queued_command = ActorCommand::turn_around;
-    if (grunt.stuck_steps < 4) grunt.y = camera.top + 150.0f + draw_below(200.0f);
+    if (grunt.stuck_steps < 4) grunt.y = camera.top + 150.0f + random_below(200.0f);
 }
 
 void runner(Actor& grunt) {
@@ -106,8 +101,8 @@ constexpr std::array<GruntRule, 5> grunt_rules{{nullptr, stalker, sentry, runner
 // reappears far right at a new height.
 void decor_reappear(Actor& object) {
     if (object.x - 20.0 >= 0.0) return;
-    const float x = draw_below(500.0f);
-    const float y = draw_below(400.0f);
+    const float x = random_below(500.0f);
+    const float y = random_below(400.0f);
     object.x = 3000.0f + x;
     object.y = camera.top + 100.0f + y;
 }
@@ -116,7 +111,7 @@ void decor_reappear(Actor& object) {
 // top, then starts again at a new x right of the view.
 void decor_rise(Actor& object) {
     if (object.y < camera.top - 100.0f) {
-        object.x = camera.right + draw_below(200.0f);
+        object.x = camera.right + random_below(200.0f);
         object.y = camera.bottom + 200.0f;
     }
     step_toward(object.y, camera.top - 200.0f, 8.0);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "actors/actor.h"
-#include "platform/rt_number.h"
+#include "behaviour/random_draw.h"
 
 struct ProjectilePass {
     // Pixels per logic step, vertical positive downward; 0 for each
@@ -24,8 +24,6 @@ struct ProjectilePass {
 
 extern ProjectilePass projectile_pass;
 
-// A random whole number 0..n-1: one draw each time it is called.
-inline float random_below(float n) { return static_cast<float>(rt_floor(rt_rnd() * n)); }
 
 using MotionCase = void (*)(Actor& projectile);
 

@@ -201,6 +201,7 @@ std::vector<AnimRow> anim_rows() {
     add_scene_rows(rows);
     add_stage_cast_rows(rows);
     add_fighter_rows(rows);
+    add_late_enemy_rows(rows);
     add_menus_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then
     // breathes behind the menu.

@@ -63,5 +63,10 @@ void add_projectile_rows(std::vector<AnimRow>& rows);
 // and combo attackers, pacers, waking walkers, evaders.
 void add_fighter_rows(std::vector<AnimRow>& rows);
 
+// Sets 19 and 22..27: waypoint flyer and attacker, projectile catcher,
+// timed attacker, block patrollers, band attacker; the shots of set 3 that
+// caught projectiles become.
+void add_late_enemy_rows(std::vector<AnimRow>& rows);
+
 // The menu scenes' own rows (data_rows_menus.cpp).
 void add_menus_rows(std::vector<AnimRow>& rows);

@@ -188,6 +188,36 @@ TEST_F(StageOneWaves, ThreeGruntsAtTimerOne) {
     EXPECT_EQ(call_at(1), wanted);
 }
 
+// Before the arena (sub-phases 0..3) a grunt comes from the right every
+// 150 steps: 100 px past the view's right edge, 200 px above its bottom
+// (799 - 200 = 599), facing left. From the arena on no more come.
+TEST_F(StageOneWaves, GruntsFromTheRightEvery150BeforeTheArena) {
+    const struct {
+        std::int16_t sub_phase;
+        float right;  // short of the sub-phase's wave
+        std::int32_t timer;
+        bool grunt;
+    } cases[] = {
+        {0, 3000, 150, true}, {2, 3700, 450, true}, {3, 4000, 300, true},
+        {3, 4000, 301, false}, {4, 4849, 1050, false}, {4, 4849, 1500, false},
+    };
+    scene_state.script_var1 = place_boss(4000, 3);  // keeps the arena going
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sub_phase) + " at timer " + std::to_string(c.timer));
+        scene_state.script_var2 = c.sub_phase;
+        view_at(c.right);
+        camera.bottom = 799;
+        const std::vector<Seen> made = call_at(c.timer);
+        ASSERT_EQ(made.size(), c.grunt ? 1u : 0u);
+        if (!c.grunt) continue;
+        EXPECT_EQ(made[0].kind, ActorKind::grunt);
+        EXPECT_EQ(made[0].x, static_cast<double>(c.right) + 100);
+        EXPECT_EQ(made[0].y, 599.0);
+        EXPECT_EQ(made[0].facing, l);
+        EXPECT_EQ(scene_state.script_var2, c.sub_phase);
+    }
+}
+
 // One row of the wave table per call, by the view's edges at the spawn.
 TEST_F(StageOneWaves, ReactorWavesFollowTheViewsRightEdge) {
     const struct {

@@ -43,7 +43,7 @@ bool refresh_shared_copy(const fs::path& tool, const fs::path& shared) {
 const fs::path& shared_set() {
     static const fs::path shared = [] {
         const char* tool = std::getenv("TEST_DATA_TOOL");
-        if (tool == nullptr) return fs::path();
+        if (tool == nullptr) tool = BUILT_DATA_TOOL;
         const fs::path folder = fs::path(tool).parent_path() / "stand_in_data";
         return refresh_shared_copy(tool, folder) ? folder : fs::path();
     }();
@@ -84,7 +84,7 @@ std::filesystem::path fresh_stand_in_data(const std::string& name) {
 const std::filesystem::path& stand_in_data_folder() {
     static DataFolder folder;
     if (!folder.made) {
-        ADD_FAILURE() << "no stand-in data folder: TEST_DATA_TOOL must name the make_data program";
+        ADD_FAILURE() << "no stand-in data folder: the make_data program (TEST_DATA_TOOL, else this build's) did not run";
     }
     return folder.path;
 }

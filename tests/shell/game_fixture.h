@@ -1,7 +1,7 @@
 #pragma once
 // A started game on the headless backend, run in this process's copy of the
-// stand-in data set that the data tool (TEST_DATA_TOOL, set by the test
-// command) writes once.
+// stand-in data set that the data tool (TEST_DATA_TOOL, else this build's
+// make_data) writes once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
