@@ -47,14 +47,18 @@ rt_image show_logo() {
 // Fields in the order set, animation, frame. A missing or short file fails
 // on the first field it lacks; the fields after it would fail the same way,
 // so reading stops there and they stay empty (one report, not one a field).
+// The table is new and empty, so an empty field is simply not stored.
 void read_anim_scripts() {
     rt_open(anim_file, RtOpenMode::input, anim_file_no);
     bool reading = true;
+    std::string field;
     for (std::int64_t s = 0; s < anim_sets; ++s) {
         draw_loading_bar(static_cast<std::int16_t>(s + 1), anim_bar_total);
         for (std::int64_t a = 0; a < anim_per_set && reading; ++a) {
             for (std::int64_t f = 0; f < frames_per_anim && reading; ++f) {
-                reading = rt_file_input_string(anim_file_no, anim_script(s, a, f));
+                field.clear();
+                reading = rt_file_input_string(anim_file_no, field);
+                if (!field.empty()) anim_script(s, a, f) = field;
             }
         }
     }

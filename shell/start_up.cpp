@@ -35,7 +35,7 @@ void create_tables() {
     active_simple_objects.fill(0.0f);
     hurt_boxes.assign(2, Box{});
     attack_boxes.assign(2, Box{});
-    anim_scripts.assign(anim_script_count, std::string());
+    anim_scripts = AnimScriptTable{};
 }
 
 void set_view_and_physics() {
