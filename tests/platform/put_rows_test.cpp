@@ -171,3 +171,52 @@ TEST(PutRows, TrianglesDrawTheSameWithEitherLoops) {
     put_rows_use_avx2(true);
     EXPECT_EQ(drawn[0], drawn[1]);
 }
+
+// A sheet of clear, opaque and soft stretches blitted one to one, plain and
+// mirrored, partly off the canvas, twice over, and again after the sheet is
+// drawn on: every pixel as the one-pixel rule gives it.
+TEST(PutRows, OneToOneBlitsMatchThePixelRule) {
+    headless_reset();
+    std::mt19937 rng(9);
+    constexpr int sw = 90, sh = 12, cw = 70, ch = 16;
+    const rt_image sheet = rt_new_image(sw, sh, 32);
+    const auto fill_sheet = [&] {
+        std::uint32_t* p = rt_image_pixels(sheet);
+        for (int y = 0; y < sh; ++y) {
+            const std::vector<std::uint32_t> row = sprite_row(rng, sw);
+            std::copy(row.begin(), row.end(), p + y * sw);
+        }
+    };
+    fill_sheet();
+    const rt_image canvas = rt_new_image(cw, ch, 32);
+    for (int round = 0; round < 2; ++round) {
+        for (int pass = 0; pass < 12; ++pass) {
+            std::uint32_t* c = rt_image_pixels(canvas);
+            const bool opaque = pass % 2 == 0;
+            for (int i = 0; i < cw * ch; ++i) {
+                c[i] = (opaque ? 0xFF000000u : (rng() % 256) << 24) | (rng() & 0x00FFFFFFu);
+            }
+            const std::vector<std::uint32_t> before(c, c + cw * ch);
+            const std::vector<std::uint32_t> src(rt_image_pixels(sheet), rt_image_pixels(sheet) + sw * sh);
+            const int sx = static_cast<int>(rng() % 40), w = 20 + static_cast<int>(rng() % 50);
+            const int dx = static_cast<int>(rng() % 80) - 20, dy = static_cast<int>(rng() % 10) - 3;
+            const bool mirrored = pass % 3 == 1;
+            // Twice, so the second blit meets the sheet unchanged.
+            for (int twice = 0; twice < 2; ++twice) {
+                std::copy(before.begin(), before.end(), rt_image_pixels(canvas));
+                rt_put_image(mirrored ? dx + w - 1 : dx, dy, mirrored ? dx : dx + w - 1, dy + sh - 1, sheet, canvas, sx,
+                             0, sx + w - 1, sh - 1, false);
+            }
+            const std::uint32_t* got = rt_image_pixels(canvas);
+            for (int y = 0; y < ch; ++y) {
+                for (int x = 0; x < cw; ++x) {
+                    std::uint32_t want = before[static_cast<std::size_t>(y * cw + x)];
+                    const int k = mirrored ? dx + w - 1 - x : x - dx, r = y - dy;
+                    if (k >= 0 && k < w && r >= 0 && r < sh) want = blend_over(src[static_cast<std::size_t>(r * sw + sx + k)], want);
+                    ASSERT_EQ(got[y * cw + x], want) << round << " " << pass << " " << x << "," << y;
+                }
+            }
+        }
+        fill_sheet();  // drawn on: the runs found before no longer hold
+    }
+}
