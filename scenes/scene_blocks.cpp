@@ -9,12 +9,12 @@ namespace {
 // The order matters: a block that changes the scene is followed, in the
 // same call, by every later block whose test the new id passes.
 constexpr std::array<SceneBlockEntry, 7> entries{{
-    {SceneIdTest::equals, SceneId::room, nullptr},       // run_room_scene
-    {SceneIdTest::equals, SceneId::gallery, nullptr},    // run_gallery
-    {SceneIdTest::floor_equals, 10.0f, nullptr},         // run_game_over_panels
+    {SceneIdTest::equals, SceneId::room, run_room_scene},
+    {SceneIdTest::equals, SceneId::gallery, run_gallery},
+    {SceneIdTest::floor_equals, 10.0f, run_game_over_panels},
     {SceneIdTest::equals, SceneId::title, run_title_menu},
     {SceneIdTest::floor_equals, 0.0f, run_arms_menu},
-    {SceneIdTest::floor_equals, 5.0f, nullptr},          // run_stage_clear
+    {SceneIdTest::floor_equals, 5.0f, run_stage_clear},
     {SceneIdTest::equals, SceneId::stage_1, run_stage_1},
 }};
 

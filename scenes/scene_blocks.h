@@ -28,7 +28,11 @@ void run_title_menu();
 void run_arms_menu();
 // stage_1_script.cpp (its steps in stage_1_*.cpp)
 void run_stage_1();
-// Still to come, each in its own file, with their table entries empty
-// until then: run_room_scene (room_scene.cpp), run_gallery (gallery.cpp),
-// run_game_over_panels (game_over_panels.cpp), run_stage_clear
-// (stage_clear.cpp).
+// room_scene.cpp
+void run_room_scene();
+// gallery.cpp (its viewer in gallery_viewer.cpp)
+void run_gallery();
+// game_over_panels.cpp
+void run_game_over_panels();
+// stage_clear.cpp (its bonus game and result in stage_clear_*.cpp)
+void run_stage_clear();

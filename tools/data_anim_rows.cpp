@@ -203,6 +203,7 @@ std::vector<AnimRow> anim_rows() {
     add_fighter_rows(rows);
     add_late_enemy_rows(rows);
     add_menus_rows(rows);
+    add_progress_rows(rows);
     // Title figure: rises into view and holds (which ends the intro), then
     // breathes behind the menu.
     rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure, title_rise(), End::hold});

@@ -70,3 +70,7 @@ void add_late_enemy_rows(std::vector<AnimRow>& rows);
 
 // The menu scenes' own rows (data_rows_menus.cpp).
 void add_menus_rows(std::vector<AnimRow>& rows);
+
+// The scenes after the stage: stage clear, game over, gallery
+// (data_rows_progress.cpp).
+void add_progress_rows(std::vector<AnimRow>& rows);
