@@ -57,3 +57,8 @@ void add_block(float type, float left_x, float right_x, float top_left_y, float 
 // deltas so riders follow at the next step. An index outside 0..100 is
 // error 9 and moves slot 0.
 void move_block(float block, float dx, float dy);
+
+// Counts the calls of add_block and move_block that changed a block's
+// corners, the only ways blocks move: a copy of the geometry (the block
+// collision's index) is still good while the count stays the same.
+std::uint64_t block_geometry_version();

@@ -8,6 +8,8 @@
 
 namespace {
 
+std::uint64_t geometry_changes = 0;
+
 // Lowest free slot of 1..100, 0 when every slot is taken.
 std::int16_t free_block_slot() {
     for (std::int16_t k = 1; k < static_cast<std::int16_t>(pool_slots); ++k) {
@@ -48,6 +50,7 @@ void add_block(float type, float left_x, float right_x, float top_left_y, float 
     b.top_right_y = top_right_y;
     b.bottom_right_y = bottom_right_y;
     b.slot = k;
+    ++geometry_changes;
     set_inner_box(b);
     last_spawned = k;
     last_block = k;
@@ -57,6 +60,7 @@ void move_block(float block, float dx, float dy) {
     Block& b = rt_at(blocks, rt_cint64(block));
     b.prev_x = b.top_left_x;
     b.prev_y = b.top_left_y;
+    ++geometry_changes;
     b.top_left_y += dy;
     b.bottom_left_y += dy;
     b.top_right_y += dy;
@@ -70,3 +74,5 @@ void move_block(float block, float dx, float dy) {
     b.step_dx += dx;
     b.step_dy += dy;
 }
+
+std::uint64_t block_geometry_version() { return geometry_changes; }

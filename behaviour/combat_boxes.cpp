@@ -9,11 +9,6 @@ WorldBox world_box(const Actor& actor, const Box& box) {
             static_cast<float>(actor.y + box.y1), static_cast<float>(actor.y + box.y2)};
 }
 
-bool boxes_overlap(const WorldBox& attack, const WorldBox& hurt) {
-    return attack.left <= hurt.right && attack.right >= hurt.left && attack.top <= hurt.bottom &&
-           attack.bottom >= hurt.top;
-}
-
 std::int16_t read_attack_boxes(Actor& actor) {
     run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame), FramePass::attack_boxes);
     return attack_box_count;

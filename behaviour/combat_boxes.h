@@ -24,7 +24,10 @@ struct WorldBox {
 WorldBox world_box(const Actor& actor, const Box& box);
 
 // Inclusive on every side, so boxes that only share an edge overlap.
-bool boxes_overlap(const WorldBox& attack, const WorldBox& hurt);
+inline bool boxes_overlap(const WorldBox& attack, const WorldBox& hurt) {
+    return attack.left <= hurt.right && attack.right >= hurt.left && attack.top <= hurt.bottom &&
+           attack.bottom >= hurt.top;
+}
 
 // Rebuild attack_boxes / hurt_boxes for this actor alone from the frame it
 // shows now; the count of boxes read.

@@ -1,6 +1,9 @@
 // The player's projectiles against characters from slot 4 up. A projectile
 // ignores invulnerability and cooldowns; each of its attack boxes hits at
 // most one character, the first listed that it touches.
+#include <array>
+#include <limits>
+
 #include "actors/animation.h"
 #include "behaviour/combat_boxes.h"
 #include "behaviour/combat_groups.h"
@@ -32,18 +35,76 @@ void hit(Actor& shot, std::int64_t slot, Actor& c) {
     if (shot.motion != piercing_motion && shot.anim != shot.anim_defeat) set_actor_anim(shot, shot.anim_defeat);
 }
 
+// A full pool of shots meets every listed character: reading a character's
+// hurt boxes afresh for each shot would be most of a step's work. So the
+// characters within reach are listed once, in list order, each with the box
+// around all its hurt boxes: an attack box that misses it misses every hurt
+// box, and only shots that come near read the boxes again. A hit can change
+// any character (an animation starts with its events), so the list is made
+// again after one. The last character tested is read again at the end when
+// its test was passed over, so hurt_boxes ends as the plain walk leaves it.
+struct Reachable {
+    std::int64_t slot;
+    WorldBox around;
+};
+
+struct ReachableList {
+    std::array<Reachable, pool_slots> entries{};
+    std::size_t count = 0;
+    bool known = false;
+    std::int64_t last_tested = 0;
+    std::int64_t last_read = 0;
+};
+
+ReachableList reachable;
+
+// Inclusive like boxes_overlap; a box with a NaN edge never overlaps, so it
+// is left out (it can widen nothing).
+WorldBox box_around_hurt_boxes(Actor& c, std::int16_t count) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    WorldBox around{inf, -inf, inf, -inf};
+    for (std::int16_t n = 1; n <= count; ++n) {
+        const WorldBox b = world_box(c, hurt_boxes[static_cast<std::size_t>(n)]);
+        if (b.left < around.left) around.left = b.left;
+        if (b.right > around.right) around.right = b.right;
+        if (b.top < around.top) around.top = b.top;
+        if (b.bottom > around.bottom) around.bottom = b.bottom;
+    }
+    return around;
+}
+
+void list_reachable() {
+    reachable.count = 0;
+    walk_listed_characters(1, [](std::int64_t slot, Actor& c) {
+        if (!within_reach(slot, c)) return true;
+        reachable.entries[reachable.count++] = {slot, box_around_hurt_boxes(c, read_hurt_boxes(c))};
+        reachable.last_read = slot;
+        return true;
+    });
+    reachable.known = true;
+}
+
 void test_attack_box(Actor& shot, std::int16_t n) {
     const WorldBox attack = world_box(shot, attack_box(n));
-    walk_listed_characters(1, [&](std::int64_t slot, Actor& c) {
-        if (!within_reach(slot, c) || !hurt_boxes_overlap(c, attack)) return true;
-        hit(shot, slot, c);
-        return false;
-    });
+    if (!reachable.known) list_reachable();
+    for (std::size_t e = 0; e < reachable.count; ++e) {
+        const Reachable& r = reachable.entries[e];
+        reachable.last_tested = r.slot;
+        if (!boxes_overlap(attack, r.around)) continue;
+        Actor& c = characters[static_cast<std::size_t>(r.slot)];
+        reachable.last_read = r.slot;
+        if (!hurt_boxes_overlap(c, attack)) continue;
+        hit(shot, r.slot, c);
+        reachable.known = false;
+        return;
+    }
 }
 
 }  // namespace
 
 void resolve_projectile_hits() {
+    reachable.known = false;
+    reachable.last_tested = reachable.last_read = 0;
     for (std::size_t k = 1; k < active_projectiles.size() && active_projectiles[k] != 0.0f; ++k) {
         Actor& shot = rt_at(projectiles, rt_cint64(active_projectiles[k]));
         // Ended earlier in the step (an impact that ran out, a catch):
@@ -52,4 +113,5 @@ void resolve_projectile_hits() {
         const std::int16_t count = read_attack_boxes(shot);
         for (std::int16_t n = 1; n <= count; ++n) test_attack_box(shot, n);
     }
+    if (reachable.last_tested != reachable.last_read) read_hurt_boxes(rt_at(characters, reachable.last_tested));
 }

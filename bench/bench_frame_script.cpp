@@ -1,7 +1,7 @@
 // Frame-script lookups as a logic step and a frame make them: per actor the
 // header and first move command (frame start), the hurt and attack boxes
 // (hit resolution, several times per step) and the sprite parts (drawing).
-// The uncached parse is the reference the cache has to beat.
+// The uncached parse of one text is the reference the cache has to beat.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -50,9 +50,16 @@ void BM_FrameScriptParseUncached(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameScriptParseUncached);
 
+// One lookup per iteration, in turn over 100 distinct texts at their own
+// addresses (as 100 actors' frames are), not one text the cache just saw.
 void BM_FrameScriptLookupCached(benchmark::State& state) {
-    const std::string text = sample_script(1);
-    for (auto _ : state) benchmark::DoNotOptimize(walk(frame_script(text)));
+    std::vector<std::string> texts;
+    for (int i = 0; i < 100; ++i) texts.push_back(sample_script(i));
+    std::size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(walk(frame_script(texts[k])));
+        k = k == texts.size() - 1 ? 0 : k + 1;
+    }
 }
 BENCHMARK(BM_FrameScriptLookupCached);
 

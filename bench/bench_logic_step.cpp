@@ -1,10 +1,12 @@
 // One full logic step (every step procedure in the scheduler's order) of a
 // crowded stage: 100 characters, 99 player projectiles and 100 blocks.
-// Target: under 0.2 ms on one core.
+// Target: under 0.1 ms on one core.
 //
 // The world is put back every 250 steps so it stays crowded: characters
 // walk and fall onto floors, sloped and one-way platforms; the projectiles
-// hang in the air, so each of them is tested against every block.
+// drift in view (motion 10, which lasts 300 steps), so the
+// pools stay full: each projectile meets every block and every character
+// in every step.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -65,7 +67,7 @@ void build_world() {
         a.frame_has_move = 1;  // keeps walking: no friction
     }
     for (int k = 1; k <= 99; ++k) {
-        spawn_projectile(ActorKind::shot, static_cast<float>(97 * k), 100, 2, 8, 1, SpawnPool::projectile);
+        spawn_projectile(ActorKind::shot, static_cast<float>(10 + 9 * k), 100, 2, 8, 10, SpawnPool::projectile);
     }
 }
 
@@ -87,7 +89,7 @@ void BM_LogicStep(benchmark::State& state) {
     state.counters["characters"] = active_character_count;
     state.counters["projectiles"] = active_projectile_count - 1;
     state.counters["blocks"] = active_block_count - 1;
-    state.counters["target_ms"] = 0.2;
+    state.counters["target_ms"] = 0.1;
 }
 BENCHMARK(BM_LogicStep)->Unit(benchmark::kMicrosecond);
 

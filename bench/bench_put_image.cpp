@@ -3,8 +3,10 @@
 // Each benchmark interleaves our operation with the reference one, iteration
 // by iteration, so both see the same caches and clock. The reported time is
 // ours; the counters give the reference time and ours over it ("ratio").
-// Targets: the scaled, mirrored, alpha-blended sprite at most 1.0 times
-// pixman; the full-screen canvas copy at most 1.5 times a memcpy.
+// Both sides draw the same pixels onto the same opaque canvas; pixman's
+// twin holds them premultiplied, as pixman wants them.
+// Targets: sprites at most 0.7 times pixman; the canvas onto the cleared
+// screen at most 1.1 times a memcpy of it.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -119,13 +121,45 @@ void BM_SpriteOneToOne(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteOneToOne)->UseManualTime();
 
-// The composed canvas onto the cleared screen, one to one, every frame.
+// The same sprite at its own size facing left: mirrored one to one. pixman
+// reads its source through a transform that turns x around.
+void BM_SpriteOneToOneMirrored(benchmark::State& state) {
+    Pictures pics;
+    const int dx = 400, dy = 200, sx1 = frame_w, sx2 = 2 * frame_w - 1;
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_int_to_fixed(-1);
+    t.matrix[0][2] = pixman_int_to_fixed(sx2 + 1);
+    pixman_image_set_transform(pics.sheet.px, &t);
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        ours += timed([&] {
+            rt_put_image(dx + frame_w - 1, dy, dx, dy + frame_h - 1, pics.sheet.image, pics.canvas.image, sx1, 0, sx2,
+                         frame_h - 1, false);
+        });
+        theirs += timed([&] {
+            pixman_image_composite32(PIXMAN_OP_OVER, pics.sheet.px, nullptr, pics.canvas.px, 0, 0, 0, 0, dx, dy,
+                                     frame_w, frame_h);
+        });
+        benchmark::ClobberMemory();
+    }
+    state.SetIterationTime(ours);
+    report_reference(state, ours, theirs, "pixman_ns");
+}
+BENCHMARK(BM_SpriteOneToOneMirrored)->UseManualTime();
+
+// The composed (opaque) canvas onto the screen, one to one, every frame; the
+// screen is clear before each drawing, as the game clears it after each
+// frame (the clearing is not timed, on either side).
 void BM_CanvasToScreen(benchmark::State& state) {
     Pictures pics;
     const std::size_t bytes = static_cast<std::size_t>(screen_w * screen_h) * 4;
     const std::uint32_t* canvas = rt_image_pixels(pics.canvas.image);
+    rt_set_dest(pics.screen.image);
     double ours = 0, copy = 0, theirs = 0;
     for (auto _ : state) {
+        rt_cls(0, 0);
+        std::memset(pics.screen.pm.data(), 0, bytes);
         ours += timed([&] {
             rt_put_image(0, 0, screen_w - 1, screen_h - 1, pics.canvas.image, pics.screen.image, 0, 0, screen_w - 1,
                          screen_h - 1, true);

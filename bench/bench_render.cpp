@@ -6,20 +6,26 @@
 // factors 1.2, 1.4 and 1.6), the player with both arms, 97 enemies and 99
 // shots, all in view; a fifth of the enemies and shots are rotated, scaled
 // or faded. Phases: the layers, the sprites, the screen (canvas onto the
-// screen, black rows and band, present, clear), and the whole frame.
+// cleared screen, black rows and band, present, clear), and the whole frame.
+// Both canvases are opaque before the sprites, as the layers leave them.
 //
 // pixman's side draws the same pictures at the same places: the spread
 // layer as a scaled composite, bands and turned sprites as
 // pixman_composite_triangles with a repeating or plain transformed source,
-// faded sprites through a triangle mask faded by a solid alpha, plain
-// sprites as (mirrored) composites, the screen as a composite, fills and a
-// copy for the hand-over. Counters: pixman's time and ours over it.
-// Targets: the whole frame under 3 ms; the turned sprites (scaled through
-// triangles) at most 1.0 times pixman.
+// faded sprites through a triangle mask faded by a solid alpha (one mask
+// and one fade image reused), plain sprites as (mirrored) composites, the
+// screen as a composite, fills and a copy for the hand-over (ours: the
+// headless present, which copies into one of three kept buffers, as the
+// window's hand-off does; pixman's side copies into three in turn too).
+// Counters: pixman's time and ours over it. The whole frame is also timed
+// back to back, without pixman's drawing in between to take the caches.
+// Targets: the whole frame under 1.5 ms; the turned sprites at most 1.0
+// times pixman.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -97,7 +103,8 @@ struct StageScene {
     std::vector<Picture> sheets;  // by sheet_specs order
     std::vector<Picture> layer_pictures;
     Picture canvas_twin, screen_twin;
-    std::vector<std::uint32_t> present_copy;
+    std::array<std::vector<std::uint32_t>, 3> present_copies;  // as the hand-off has
+    std::size_t next_copy = 0;
 
     StageScene() {
         headless_reset();
@@ -107,7 +114,11 @@ struct StageScene {
         main_screen = rt_new_image(960, 540, 32);
         rt_screen(main_screen);
         rt_set_dest(main_screen);
+        // The canvas as the layers leave it: opaque, like pixman's twin.
         layers[0].image = rt_new_image(960, 540, 32);
+        rt_set_dest(layers[0].image);
+        rt_cls(0, 0xFF000000u);
+        rt_set_dest(main_screen);
         scene_state.scene_id = 1;
         scene_state.world_width = 12000;
         scene_state.world_height = 800;
@@ -122,7 +133,7 @@ struct StageScene {
         make_actors();
         canvas_twin = make_picture(960, 540, [](int, int) { return 0xFF000000u; });
         screen_twin = make_picture(960, 540, [](int, int) { return 0u; });
-        present_copy.resize(960 * 540);
+        for (auto& c : present_copies) c.resize(960 * 540);
     }
     ~StageScene() {
         for (Picture* p : all_pictures()) pixman_image_unref(p->px);
@@ -286,14 +297,21 @@ void pixman_quad(const Picture& src, pixman_image_t* dst, const double q[8], con
         const int y0 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4)));
         const int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) - x0 + 1;
         const int h = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) - y0 + 1;
-        pixman_image_t* mask = pixman_image_create_bits(PIXMAN_a8, w, h, nullptr, 0);
+        // One mask and one solid fade per alpha serve every part, as our
+        // side allocates nothing per part either.
+        static pixman_image_t* const mask = pixman_image_create_bits(PIXMAN_a8, 1024, 1024, nullptr, 0);
+        static std::array<pixman_image_t*, 256> fades{};
+        pixman_image_t*& solid = fades[static_cast<std::size_t>(alpha)];
+        if (solid == nullptr) {
+            const pixman_color_t fade{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
+            solid = pixman_image_create_solid_fill(&fade);
+        }
+        const pixman_color_t clear{0, 0, 0, 0};
+        const pixman_rectangle16_t area{0, 0, static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h)};
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, mask, &clear, 1, &area);
         pixman_add_triangles(mask, -x0, -y0, 2, tris);
-        const pixman_color_t fade{0, 0, 0, static_cast<std::uint16_t>(alpha * 257)};
-        pixman_image_t* solid = pixman_image_create_solid_fill(&fade);
         pixman_image_composite32(PIXMAN_OP_IN, solid, nullptr, mask, 0, 0, 0, 0, 0, 0, w, h);
         pixman_image_composite32(PIXMAN_OP_OVER, src.px, mask, dst, x0, y0, 0, 0, x0, y0, w, h);
-        pixman_image_unref(solid);
-        pixman_image_unref(mask);
     }
     pixman_image_set_transform(src.px, nullptr);
 }
@@ -396,7 +414,8 @@ void pixman_screen(StageScene& s) {
     const pixman_color_t black{0, 0, 0, 0xFFFF}, clear{0, 0, 0, 0};
     const pixman_rectangle16_t rows[3] = {{0, 0, 960, 1}, {0, 539, 960, 1}, {0, 0, 960, 51}};
     pixman_image_fill_rectangles(PIXMAN_OP_OVER, s.screen_twin.px, &black, 3, rows);
-    std::memcpy(s.present_copy.data(), s.screen_twin.pm.data(), 960 * 540 * 4);
+    std::memcpy(s.present_copies[s.next_copy].data(), s.screen_twin.pm.data(), 960 * 540 * 4);
+    s.next_copy = (s.next_copy + 1) % s.present_copies.size();
     const pixman_rectangle16_t all{0, 0, 960, 540};
     pixman_image_fill_rectangles(PIXMAN_OP_SRC, s.screen_twin.px, &clear, 1, &all);
 }
@@ -434,6 +453,17 @@ void BM_RenderFrameWhole(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RenderFrameWhole)->UseManualTime();
+
+// Our frames one after another, as the game draws them.
+void BM_RenderFrameBackToBack(benchmark::State& state) {
+    StageScene scene;
+    our_sprites();
+    for (auto _ : state) {
+        render_frame();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RenderFrameBackToBack)->Unit(benchmark::kMicrosecond);
 
 // Only the turned, scaled and faded parts: draw_sprite_transformed against
 // pixman's triangles.

@@ -3,6 +3,7 @@
 #include "actors/animation.h"
 #include "actors/frame_interpreter.h"
 #include "physics/block_contact.h"
+#include "physics/block_index.h"
 #include "platform/rt_checked.h"
 #include "shell/shared_state.h"
 
@@ -24,11 +25,31 @@ void start_impact(Actor& a) {
     if (a.anim != a.anim_defeat) set_actor_anim(a, a.anim_defeat);
 }
 
+// The list positions of the blocks near the swept box (block_index.h), in
+// list order: the only ones may_touch can let through. Taken again with
+// the box, and after anything that may have moved a block (a test can start
+// an animation, whose events may create or move blocks).
+struct NearBlocks {
+    BlockSet set{};
+
+    explicit NearBlocks(const SweptBox& box) { take(box); }
+    void take(const SweptBox& box) {
+        if (!block_index_current()) build_block_index();
+        set = blocks_near(box.left, box.right);
+    }
+    std::int16_t first() const { return next(0); }
+    std::int16_t next(std::int16_t j) const {
+        const std::int16_t k = next_block_position(set, j);
+        return k <= active_block_count ? k : 0;
+    }
+};
+
 // Most pairs cannot touch: the swept box rules them out without the full
 // test, and is taken again whenever a test may have moved the actor.
 void collide_projectile(Actor& p) {
     SweptBox box = swept_box(p);
-    for (std::int16_t j = 1; j <= active_block_count; ++j) {
+    NearBlocks near(box);
+    for (std::int16_t j = near.first(); j != 0; j = near.next(j)) {
         const Block& b = rt_at(blocks, listed_block(j));
         if (b.type == BlockType::free || b.type == BlockType::tile_one_way) continue;
         if (!may_touch(box, b)) continue;
@@ -37,12 +58,14 @@ void collide_projectile(Actor& p) {
             return;
         }
         box = swept_box(p);
+        near.take(box);
     }
 }
 
 void collide_simple_object(Actor& s) {
     SweptBox box = swept_box(s);
-    for (std::int16_t j = 1; j <= active_block_count; ++j) {
+    NearBlocks near(box);
+    for (std::int16_t j = near.first(); j != 0; j = near.next(j)) {
         const Block& b = rt_at(blocks, listed_block(j));
         if (b.type == BlockType::free) continue;
         if (!may_touch(box, b)) continue;
@@ -51,6 +74,7 @@ void collide_simple_object(Actor& s) {
             return;
         }
         box = swept_box(s);
+        near.take(box);
     }
 }
 
@@ -64,7 +88,8 @@ void collide_character(std::size_t c) {
     Actor& a = rt_at(characters, static_cast<std::int64_t>(c));
     bool landed = false;
     SweptBox box = swept_box(a);
-    for (std::int16_t j = 1; j <= active_block_count; ++j) {
+    NearBlocks near(box);
+    for (std::int16_t j = near.first(); j != 0; j = near.next(j)) {
         const std::int16_t slot = listed_block(j);
         Block& b = rt_at(blocks, slot);
         if (b.type == BlockType::free) continue;
@@ -77,6 +102,7 @@ void collide_character(std::size_t c) {
         }
         if (c == player_slot && hit == BlockHit::trigger) collect_trigger(b);
         if (a.kind == ActorKind::shot && hit_a_side_or_top(hit)) start_impact(a);
+        near.take(box);
     }
     a.ground_counter = static_cast<std::int16_t>(landed ? 1 : a.ground_counter - 1);
     // After its own collisions, so later characters meet the block where
@@ -89,6 +115,7 @@ void collide_character(std::size_t c) {
 }  // namespace
 
 void collide_actors_with_blocks() {
+    build_block_index();  // the list is new in every step
     for (std::size_t k = 1; active_projectiles[k] != 0; ++k) {
         collide_projectile(rt_at(projectiles, listed_slot(active_projectiles[k])));
     }

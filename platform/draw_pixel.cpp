@@ -4,6 +4,7 @@
 #include "hw_queue.h"
 #include "image_store.h"
 #include "pixel_blend.h"
+#include "put_rows.h"
 #include "rt_draw.h"
 
 void rt_cls(std::int32_t method, rt_color32 colour, rt_where where) {
@@ -15,7 +16,8 @@ void rt_cls(std::int32_t method, rt_color32 colour, rt_where where) {
     // A clear sets the colour as it is, alpha included: that is how the
     // screen becomes transparent between frames.
     if (img->mode != rt_mode_hardware || !hw_cls(*img, colour)) {
-        std::fill(img->pixels.begin(), img->pixels.end(), colour);
+        fill_row(img->pixels.data(), img->pixels.size(), colour);
+        img->all_clear = colour == 0;
     }
     img->cursor_row = 1;
     img->cursor_column = 1;

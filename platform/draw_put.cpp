@@ -101,10 +101,11 @@ std::vector<std::int32_t>& column_scratch(std::size_t n) {
     return cols;
 }
 
-void put_pixels(const RtImage& src, RtImage& dst, const AxisMap& mx, const AxisMap& my) {
+void put_pixels(const RtImage& src, RtImage& dst, const AxisMap& mx, const AxisMap& my, RowMode mode) {
     const std::size_t width = static_cast<std::size_t>(mx.i_hi - mx.i_lo + 1);
     const i64 left = mx.d_dir > 0 ? mx.d1 + mx.i_lo : mx.d1 - mx.i_hi;
-    const bool straight = mx.s_len == mx.d_len && mx.s_dir == mx.d_dir;
+    const bool one_to_one = mx.s_len == mx.d_len;
+    const bool straight = one_to_one && mx.s_dir == mx.d_dir, mirrored = one_to_one && !straight;
     std::vector<std::int32_t>& cols = column_scratch(width);
     fill_source_coords(mx, cols.data());
 
@@ -116,9 +117,11 @@ void put_pixels(const RtImage& src, RtImage& dst, const AxisMap& mx, const AxisM
         const std::uint32_t* srow = src.pixels.data() + sy * src.width;
         std::uint32_t* drow = dst.pixels.data() + dy * dst.width + left;
         if (straight) {
-            put_row_contiguous(drow, srow + cols[0], width, dst.blend);
+            put_row_contiguous(drow, srow + cols[0], width, mode);
+        } else if (mirrored) {
+            put_row_reversed(drow, srow + cols[0], width, mode);
         } else {
-            put_row_gather(drow, srow, cols.data(), width, dst.blend);
+            put_row_gather(drow, srow, cols.data(), width, mode);
         }
         j += step_q;
         rem += step_r;
@@ -146,12 +149,15 @@ void rt_put_image(std::int32_t dx1, std::int32_t dy1, std::int32_t dx2, std::int
         hw_put_image(*src, *dst, {dx1, dy1, dx2, dy2}, {sx1, sy1, sx2, sy2}, smooth)) {
         return;
     }
+    // Blending onto a destination known to be transparent black (the
+    // screen between frames) keeps the source pixels: a copy.
+    const RowMode mode = !dst->blend ? RowMode::copy : dst->all_clear ? RowMode::onto_clear : RowMode::blend;
     rt_image_changed(*dst);
     const AxisMap mx = map_axis(dx1, dx2, dst->width, sx1, sx2, src->width);
     if (mx.i_lo > mx.i_hi) return;
     const AxisMap my = map_axis(dy1, dy2, dst->height, sy1, sy2, src->height);
     if (my.i_lo > my.i_hi) return;
-    put_pixels(*src, *dst, mx, my);
+    put_pixels(*src, *dst, mx, my, mode);
 }
 
 void rt_put_image_at(std::int32_t dx, std::int32_t dy, rt_image source, rt_image dest, rt_where where) {

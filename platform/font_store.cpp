@@ -1,6 +1,7 @@
 #include "font_store.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +20,16 @@ struct CachedGlyph {
 
 using GlyphCache = std::array<CachedGlyph, 256>;
 
+// A font file's bytes as read, with what identified the file then.
+struct FontFile {
+    std::string name;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written{};
+    std::vector<FT_Byte> bytes;  // FreeType reads faces from here
+};
+
 struct LoadedFont {
-    std::vector<FT_Byte> file;  // FreeType reads the face from here
+    std::shared_ptr<const FontFile> file;  // shared by the sizes of one file
     FT_Face face = nullptr;
     std::int32_t pixel_size = 0;
     FontMetrics metrics;
@@ -88,6 +97,26 @@ constexpr std::int64_t max_font_file = 64 << 20;
 bool read_font_file(std::string_view name, std::vector<FT_Byte>& out) {
     std::string why;
     return !name.empty() && read_whole_file(std::string(name), max_font_file, out, why) && !out.empty();
+}
+
+// The game loads one file at two sizes: the second load takes the bytes
+// the first read, while the file still has the same size and time.
+std::shared_ptr<const FontFile> font_file(std::string_view name) {
+    auto file = std::make_shared<FontFile>();
+    file->name = std::string(name);
+    std::error_code ec;
+    file->size = std::filesystem::file_size(file->name, ec);
+    const bool stamped = !ec;
+    file->written = std::filesystem::last_write_time(file->name, ec);
+    if (stamped && !ec) {
+        for (const auto& f : loaded) {
+            if (f->file->name == file->name && f->file->size == file->size && f->file->written == file->written) {
+                return f->file;
+            }
+        }
+    }
+    if (!read_font_file(name, file->bytes)) return nullptr;
+    return file;
 }
 
 // Copies FreeType's bitmap as one coverage byte a pixel, top row first.
@@ -175,8 +204,10 @@ rt_font font_store_load(std::string_view file, std::int32_t pixel_size) {
         return -1;
     }
     auto f = std::make_unique<LoadedFont>();
-    if (!read_font_file(file, f->file)) return -1;
-    if (FT_New_Memory_Face(library, f->file.data(), static_cast<FT_Long>(f->file.size()), 0, &f->face) != 0) {
+    f->file = font_file(file);
+    if (f->file == nullptr) return -1;
+    const std::vector<FT_Byte>& bytes = f->file->bytes;
+    if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &f->face) != 0) {
         return -1;
     }
     // Without design units the line metrics have no meaning.

@@ -29,6 +29,7 @@ rt_image rt_new_image(std::int32_t width, std::int32_t height, std::int32_t mode
     try {
         // A new image is transparent black.
         image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+        image.all_clear = true;
     } catch (const std::bad_alloc&) {
         rt_error(rt_err_out_of_memory, where);
         return rt_no_image;

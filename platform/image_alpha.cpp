@@ -1,6 +1,7 @@
 // rt_set_alpha. Sprite drawing calls it on whole sheets for every faded
 // part, so the loop tests four pixels at once and stores only groups that
-// change: normalising an already normalised sheet only reads it.
+// change, and a sheet whose alphas it has already made 0 or 255 (and that
+// nothing has drawn on since) is not read again.
 #include <cstddef>
 #include <cstdint>
 
@@ -55,6 +56,9 @@ void rt_set_alpha(std::int32_t alpha, rt_color32 low, rt_color32 high, rt_image 
         return;
     }
     if (img->mode == rt_mode_hardware && hw_set_alpha(*img, alpha, low, high)) return;
+    // Once every alpha is 0 or 255, making the visible pixels opaque again
+    // changes nothing: the faded sprites of every frame skip the pass.
+    if (alpha == 255 && (low >> 24) != 0 && img->alpha_two_level) return;
     rt_image_changed(*img);
     const std::uint32_t alpha_bits = static_cast<std::uint32_t>(alpha) << 24;
     std::uint32_t* px = img->pixels.data();
@@ -66,4 +70,5 @@ void rt_set_alpha(std::int32_t alpha, rt_color32 low, rt_color32 high, rt_image 
     for (; i < n; ++i) {
         if (in_range(px[i], low, high)) px[i] = (px[i] & 0x00FFFFFFu) | alpha_bits;
     }
+    img->alpha_two_level = alpha == 255 && low == rt_make_rgba32(0, 0, 0, 1) && high == 0xFFFFFFFFu;
 }

@@ -24,10 +24,19 @@ struct RtImage {
     // pixels, so a picture is uploaded again only when it has changed.
     std::uint64_t serial = 0;
     std::uint64_t generation = 0;
+    // What is known of the pixels until the next change: every one is
+    // transparent black (a new or cleared image), or every alpha is 0 or
+    // 255 (rt_set_alpha made it so), which lets drawing skip work.
+    bool all_clear = false;
+    bool alpha_two_level = false;
 };
 
 // Software drawing changed the pixels.
-inline void rt_image_changed(RtImage& image) { ++image.generation; }
+inline void rt_image_changed(RtImage& image) {
+    ++image.generation;
+    image.all_clear = false;
+    image.alpha_two_level = false;
+}
 
 // The live image of a handle, or nullptr (no error raised).
 RtImage* rt_image_lookup(rt_image handle);

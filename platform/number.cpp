@@ -11,15 +11,12 @@
 
 // --- rounding ---
 
-double rt_round(double v) { return std::nearbyint(v); }  // default mode: ties to even
 double rt_floor(double v) { return std::floor(v); }
 
-namespace {
-
-// The rounded value reduced modulo 2^bits into the signed range; values
-// that are not finite have no residue and give 0.
-std::int64_t wrap_to_bits(double v, int bits) {
-    double r = rt_round(v);
+// The residue modulo 2^bits in the signed range; values that are not
+// finite have none and give 0.
+std::int64_t rt_cint_wrapped(double rounded, int bits) {
+    double r = rounded;
     if (!std::isfinite(r)) return 0;
     const double span = std::ldexp(1.0, bits);
     r = std::fmod(r, span);  // exact, |r| < span
@@ -27,12 +24,6 @@ std::int64_t wrap_to_bits(double v, int bits) {
     if (r < -span / 2) r += span;
     return static_cast<std::int64_t>(r);
 }
-
-}  // namespace
-
-std::int16_t rt_cint16(double v) { return static_cast<std::int16_t>(wrap_to_bits(v, 16)); }
-std::int32_t rt_cint32(double v) { return static_cast<std::int32_t>(wrap_to_bits(v, 32)); }
-std::int64_t rt_cint64(double v) { return wrap_to_bits(v, 64); }
 
 // --- text to number ---
 

@@ -6,16 +6,43 @@
 // outside the type's range wrap as two's complement (no error); the callers
 // that must reject such values check the range themselves. Infinities and
 // NaN convert to 0.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "rt_error.h"
 
-double rt_round(double v);  // nearest, ties to even, still a double
-std::int16_t rt_cint16(double v);
-std::int32_t rt_cint32(double v);
-std::int64_t rt_cint64(double v);
+// Nearest, ties to even, still a double. Adding and taking away 2^52 rounds
+// any smaller magnitude to a whole number in the default rounding mode
+// (which nothing here changes) without a library call; the sign is put
+// back, so -0.3 gives -0 as nearbyint does.
+inline double rt_round(double v) {
+    constexpr double whole_from = 4503599627370496.0;  // 2^52: every double above is whole
+    const double m = std::fabs(v);
+    if (!(m < whole_from)) return v;  // whole already, infinite or NaN
+    return std::copysign((m + whole_from) - whole_from, v);
+}
+
+// A rounded value outside the signed range of `bits` bits, wrapped into it
+// (0 for infinities and NaN).
+std::int64_t rt_cint_wrapped(double rounded, int bits);
+
+inline std::int16_t rt_cint16(double v) {
+    const double r = rt_round(v);
+    if (r >= -32768.0 && r < 32768.0) return static_cast<std::int16_t>(r);
+    return static_cast<std::int16_t>(rt_cint_wrapped(r, 16));
+}
+inline std::int32_t rt_cint32(double v) {
+    const double r = rt_round(v);
+    if (r >= -2147483648.0 && r < 2147483648.0) return static_cast<std::int32_t>(r);
+    return static_cast<std::int32_t>(rt_cint_wrapped(r, 32));
+}
+inline std::int64_t rt_cint64(double v) {
+    const double r = rt_round(v);
+    if (r >= -9223372036854775808.0 && r < 9223372036854775808.0) return static_cast<std::int64_t>(r);
+    return rt_cint_wrapped(r, 64);
+}
 double rt_floor(double v);
 
 // Text to number: blanks and tabs ignored anywhere; optional sign, digits,

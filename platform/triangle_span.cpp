@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "put_rows.h"
+#include "put_rows_avx2.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ std::uint32_t* pixel_scratch(i64 n) {
 void copy_runs(const std::uint32_t* srow, i64 width, i64 iu, std::uint32_t* d, i64 n, bool blend) {
     while (n > 0) {
         const i64 run = std::min(n, width - iu);
-        put_row_contiguous(d, srow + iu, static_cast<std::size_t>(run), blend);
+        put_row_contiguous(d, srow + iu, static_cast<std::size_t>(run), row_mode(blend));
         d += run;
         n -= run;
         iu = 0;
@@ -84,7 +85,11 @@ void copy_runs(const std::uint32_t* srow, i64 width, i64 iu, std::uint32_t* d, i
 void put_gathered(std::uint32_t* d, const std::uint32_t* base, const std::int32_t* idx, i64 n, bool blend,
                   std::int32_t alpha) {
     if (alpha < 0) {
-        put_row_gather(d, base, idx, static_cast<std::size_t>(n), blend);
+        put_row_gather(d, base, idx, static_cast<std::size_t>(n), row_mode(blend));
+        return;
+    }
+    if (put_rows_avx2()) {
+        put_row_gather_avx2(d, base, idx, static_cast<std::size_t>(n), row_mode(blend), alpha);
         return;
     }
     std::uint32_t* px = pixel_scratch(n);
@@ -93,7 +98,7 @@ void put_gathered(std::uint32_t* d, const std::uint32_t* base, const std::int32_
         const std::uint32_t p = base[idx[k]];
         px[k] = (p >> 24) != 0 ? (p & 0x00FFFFFFu) | a : p;
     }
-    put_row_contiguous(d, px, static_cast<std::size_t>(n), blend);
+    put_row_contiguous(d, px, static_cast<std::size_t>(n), row_mode(blend));
 }
 
 // A turned sprite samples inside its sheet: when both ends of the span do,
@@ -108,6 +113,10 @@ bool fill_inside(std::int32_t* idx, i64 n, double u0, double v0, double du, doub
         return false;
     }
     i64 pu = u + half, pv = v + half;
+    if (put_rows_avx2()) {
+        fill_indices_avx2(idx, static_cast<std::size_t>(n), pu, pv, su, sv, static_cast<std::int32_t>(width));
+        return true;
+    }
     for (i64 k = 0; k < n; ++k, pu += su, pv += sv) {
         idx[k] = static_cast<std::int32_t>((pv >> 32) * width + (pu >> 32));
     }

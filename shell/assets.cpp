@@ -1,5 +1,6 @@
 #include "shell/assets.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -39,20 +40,25 @@ rt_image show_logo() {
     rt_line(0, 0, view_size.width, view_size.height, rt_make_rgb(255, 255, 255), RtLineMode::filled_box);
     rt_put_image_at(0, 0, logo, 0);
     rt_display();
+    loading_bar_shown = 0;
     return logo;
 }
 
 // Fields in the order set, animation, frame. A missing or short file fails
 // on the first field it lacks; the fields after it would fail the same way,
 // so reading stops there and they stay empty (one report, not one a field).
+// The table is new and empty, so an empty field is simply not stored.
 void read_anim_scripts() {
     rt_open(anim_file, RtOpenMode::input, anim_file_no);
     bool reading = true;
+    std::string field;
     for (std::int64_t s = 0; s < anim_sets; ++s) {
         draw_loading_bar(static_cast<std::int16_t>(s + 1), anim_bar_total);
         for (std::int64_t a = 0; a < anim_per_set && reading; ++a) {
             for (std::int64_t f = 0; f < frames_per_anim && reading; ++f) {
-                reading = rt_file_input_string(anim_file_no, anim_script(s, a, f));
+                field.clear();
+                reading = rt_file_input_string(anim_file_no, field);
+                if (!field.empty()) anim_script(s, a, f) = field;
             }
         }
     }
@@ -69,6 +75,11 @@ void draw_loading_bar(std::int16_t done, std::int16_t total) {
     const float part = static_cast<float>(done) / static_cast<float>(total) * static_cast<float>(w);
     const std::int32_t x = rt_cint32(rt_floor(part));
     rt_line(0, h - bar_rows, x, h, color_red, RtLineMode::filled_box);
+    // The same strip again would show nothing new: each present copies the
+    // whole screen, and most of the 132 steps would repeat the last one.
+    const std::int32_t shown = std::clamp(x, 0, w - 1) + 1;
+    if (shown == loading_bar_shown) return;
+    loading_bar_shown = shown;
     rt_display();
 }
 

@@ -12,5 +12,6 @@ inline constexpr std::string_view logo_file = "dezuzirar/logo.jpg";
 void load_assets();
 
 // The progress strip along the bottom 20 rows of the screen, red up to
-// done / total of the width; presents the screen.
+// done / total of the width; presents the screen when the red part's
+// visible width differs from the strip presented last.
 void draw_loading_bar(std::int16_t done, std::int16_t total);

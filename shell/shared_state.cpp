@@ -20,5 +20,13 @@ std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame
         outside.clear();
         return outside;
     }
-    return anim_scripts[static_cast<std::size_t>((set * anim_per_set + anim) * frames_per_anim + frame)];
+    std::unique_ptr<AnimFrames>& frames = anim_scripts.by_anim[static_cast<std::size_t>(set * anim_per_set + anim)];
+    if (!frames) frames = std::make_unique<AnimFrames>();
+    return (*frames)[static_cast<std::size_t>(frame)];
+}
+
+std::string_view anim_script_at(std::size_t k) {
+    const std::size_t anim = k / frames_per_anim, frame = k % frames_per_anim;
+    if (anim >= anim_scripts.by_anim.size() || !anim_scripts.by_anim[anim]) return {};
+    return (*anim_scripts.by_anim[anim])[frame];
 }

@@ -6,7 +6,9 @@
 // uses the plain names.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actors/actor.h"
@@ -33,6 +35,18 @@ constexpr std::int64_t frames_per_anim = 101;  // frames 0..100
 constexpr std::size_t anim_script_count = anim_sets * anim_per_set * frames_per_anim;
 
 using ActorPool = std::array<Actor, pool_slots>;
+
+// The frame scripts of one animation, frames 0..100.
+using AnimFrames = std::array<std::string, frames_per_anim>;
+
+// anim_scripts(set, anim, frame). An animation's frames are made together
+// when one of them is first named (read, written or loaded), so the
+// thousands of animations no data fills take no memory; a text once made
+// stays where it is until the table is emptied.
+struct AnimScriptTable {
+    std::vector<std::unique_ptr<AnimFrames>> by_anim =
+        std::vector<std::unique_ptr<AnimFrames>>(static_cast<std::size_t>(anim_sets * anim_per_set));
+};
 using ActiveList = std::array<float, active_list_entries>;
 
 struct TimingState {
@@ -66,8 +80,7 @@ struct ScreenState {
     std::array<Layer, pool_slots> layers;
     std::array<SpriteSheet, pool_slots> sprite_sheets;
     std::array<float, pool_slots> sounds;
-    // anim_scripts(set, anim, frame), frame fastest; see anim_script().
-    std::vector<std::string> anim_scripts = std::vector<std::string>(anim_script_count);
+    AnimScriptTable anim_scripts;  // see anim_script()
     float music_handle;
 };
 
@@ -108,6 +121,7 @@ struct OtherState {
     float light_rising;
     float light_ticks;
     float light_last_clock;
+    std::int32_t loading_bar_shown;  // red width + 1 last presented; 0: none
 };
 
 struct GameState {
@@ -123,10 +137,15 @@ extern GameState game_state;
 // Back to the state at program start (every value zero, texts empty).
 void reset_game_state();
 
-// anim_scripts(set, anim, frame); an index outside its range raises error 9
-// and the lookup reads as an empty script.
+// anim_scripts(set, anim, frame), to read or write; an index outside its
+// range raises error 9 and the lookup reads as an empty script.
 std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame,
                          rt_where where = rt_where::current());
+
+// The text at position k of the table in file order (set, animation, frame;
+// frame fastest), without making anything: empty when its animation's
+// frames were never made. For tests and tools that look at the whole table.
+std::string_view anim_script_at(std::size_t k);
 
 inline double& game_clock = game_state.timing.game_clock;
 inline float& step_dt = game_state.timing.step_dt;
@@ -154,7 +173,7 @@ inline rt_image& main_screen = game_state.screen.main_screen;
 inline std::array<Layer, pool_slots>& layers = game_state.screen.layers;
 inline std::array<SpriteSheet, pool_slots>& sprite_sheets = game_state.screen.sprite_sheets;
 inline std::array<float, pool_slots>& sounds = game_state.screen.sounds;
-inline std::vector<std::string>& anim_scripts = game_state.screen.anim_scripts;
+inline AnimScriptTable& anim_scripts = game_state.screen.anim_scripts;
 inline float& music_handle = game_state.screen.music_handle;
 
 inline GameRecord& game_record = game_state.world.game_record;
@@ -191,3 +210,4 @@ inline float& light_intensity = game_state.other.light_intensity;
 inline float& light_rising = game_state.other.light_rising;
 inline float& light_ticks = game_state.other.light_ticks;
 inline float& light_last_clock = game_state.other.light_last_clock;
+inline std::int32_t& loading_bar_shown = game_state.other.loading_bar_shown;

@@ -35,7 +35,7 @@ void create_tables() {
     active_simple_objects.fill(0.0f);
     hurt_boxes.assign(2, Box{});
     attack_boxes.assign(2, Box{});
-    anim_scripts.assign(anim_script_count, std::string());
+    anim_scripts = AnimScriptTable{};
 }
 
 void set_view_and_physics() {
@@ -62,10 +62,12 @@ void open_screen_and_fonts() {
     rt_set_dest(main_screen);
 }
 
-// Literal sizes, not view_size; the blank image itself is not used again.
+// Literal sizes, not view_size; the blank image itself is not used again,
+// so its 2 MB go back at once.
 void create_canvas() {
     rt_image blank = rt_new_image(960, 540, rt_mode_software);
     layers[0].image = rt_copy_image(blank, canvas_image_mode);
+    rt_free_image(blank);
 }
 
 }  // namespace

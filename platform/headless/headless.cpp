@@ -15,7 +15,9 @@
 namespace {
 
 constexpr std::int64_t day_ms = 86'400'000;
-constexpr std::size_t frames_kept = 8;
+// As many as the window's hand-off has buffers, so presenting touches as
+// much memory there as here.
+constexpr std::size_t frames_kept = 3;
 
 struct HeadlessState {
     std::int64_t clock_ms = 0;
@@ -90,10 +92,16 @@ void backend_exit(int status) { throw HeadlessExit(status); }
 
 void backend_present(const std::uint32_t* pixels, std::int32_t width, std::int32_t height) {
     ++state.frame_count;
-    if (state.frames.size() == frames_kept) state.frames.erase(state.frames.begin());
+    // The oldest kept frame's buffer takes the new one: presenting copies,
+    // as the window's hand-off does, and allocates only while filling up.
     HeadlessFrame frame;
+    if (state.frames.size() == frames_kept) {
+        frame = std::move(state.frames.front());
+        state.frames.erase(state.frames.begin());
+    }
     frame.width = width;
     frame.height = height;
+    frame.pixels.clear();
     if (pixels && width > 0 && height > 0) {
         frame.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     }

@@ -46,7 +46,7 @@ const std::vector<std::int32_t>& headless_sleeps();
 void headless_answer_errors(bool yes);
 const std::vector<HeadlessErrorBox>& headless_error_boxes();
 
-// Frames handed to the display, oldest first (at most the last 8 kept),
+// Frames handed to the display, oldest first (at most the last 3 kept),
 // and how many were presented in all.
 const std::vector<HeadlessFrame>& headless_frames();
 std::int64_t headless_frame_count();

@@ -4,6 +4,11 @@
 // attack box.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
+#include "behaviour/combat_boxes.h"
 #include "combat_fixture.h"
 
 namespace {
@@ -162,6 +167,90 @@ TEST_F(CombatProjectiles, EachAttackBoxHitsOneCharacter) {
     resolve();
     EXPECT_EQ(first.hp, 3);
     EXPECT_EQ(second.hp, 5);
+}
+
+// Shots near some enemies and far from others: each hits the one it
+// touches, and hurt_boxes ends holding what the last test read (slot 6,
+// facing right: xa -10, xb 20 as written), however the tests were done.
+TEST_F(CombatProjectiles, ShotsFarAndNearHitOnlyWhatTheyTouch) {
+    frame(ActorKind::grunt, anim_plain, "c2 xa-10 ya-40 xb20 yb0");
+    frame(ActorKind::grunt, anim_defeat, "c2 xa-10 ya-40 xb20 yb0");
+    Actor& a = enemy(4, 1100.0);
+    Actor& b = enemy(5, 1200.0);
+    Actor& c = enemy(6, 1300.0, player_y, Facing::right);
+    shot(1, 1, 1200.0);  // inside b (1180..1210 facing left)
+    shot(2, 1, 2000.0);  // near nobody
+    shot(3, 1, 1300.0);  // inside c (1290..1320)
+    shot(4, 1, 5000.0);  // near nobody
+    resolve();
+    EXPECT_EQ(a.hp, 5);
+    EXPECT_EQ(b.hp, 4);
+    EXPECT_EQ(c.hp, 4);
+    EXPECT_EQ(projectiles[2].anim, shot_flight);
+    ASSERT_EQ(hurt_box_count, 1);
+    EXPECT_EQ(hurt_boxes[1].x1, -10);
+    EXPECT_EQ(hurt_boxes[1].x2, 20);
+}
+
+// A crowd of long-lived enemies (so no hit starts a defeat) and shots
+// scattered near and far, some enemies out of reach: every attack box hits
+// the first listed enemy in reach whose hurt boxes it touches, worked out
+// here with the boxes as read before the pass, and hurt_boxes ends holding
+// the last tested enemy's boxes.
+TEST_F(CombatProjectiles, ACrowdIsHitAsByTheWalkOverEveryPair) {
+    frame(ActorKind::shot, shot_flight, std::string(shot_box) + " c3 xa20 ya-30 xb30 yb-20");
+    frame(ActorKind::grunt, anim_plain, "c2 xa-10 ya-40 xb20 yb0 c2 xa-30 ya-60 xb-15 yb-45");
+    std::mt19937 rng(2024);
+    std::vector<std::int16_t> hp_want(41, 0);
+    for (std::int16_t slot = 4; slot <= 40; ++slot) {
+        const double x = 1000 + static_cast<double>(rng() % 400);
+        Actor& e = enemy(slot, x, player_y, rng() % 2 ? Facing::left : Facing::right);
+        e.hp = 100;
+        if (rng() % 7 == 0) e.state = ActorState::knocked_down;
+        if (rng() % 9 == 0) e.layer = -1;
+        hp_want[static_cast<std::size_t>(slot)] = e.hp;
+    }
+    for (std::int16_t k = 1; k <= 30; ++k) {
+        Actor& p = shot(k, 8, 950 + static_cast<double>(rng() % 500));  // piercing: stays in flight
+        p.y = p.prev_y = 440 + static_cast<double>(rng() % 80);
+    }
+    // The walk over every pair, on the boxes as they are now.
+    build_active_lists();
+    std::int16_t last_tested = 0;
+    for (std::int16_t k = 1; k <= 30; ++k) {
+        Actor& p = projectiles[static_cast<std::size_t>(k)];
+        const std::int16_t count = read_attack_boxes(p);
+        std::vector<Box> attacks(attack_boxes.begin() + 1, attack_boxes.begin() + 1 + count);
+        for (const Box& a : attacks) {
+            const WorldBox attack = world_box(p, a);
+            for (std::int16_t slot = 4; slot <= 40; ++slot) {
+                Actor& e = characters[static_cast<std::size_t>(slot)];
+                if (e.state >= ActorState::knocked_down || e.layer < 0) continue;
+                last_tested = slot;
+                if (!hurt_boxes_overlap(e, attack)) continue;
+                hp_want[static_cast<std::size_t>(slot)] -= 1;
+                break;
+            }
+        }
+    }
+    read_hurt_boxes(characters[static_cast<std::size_t>(last_tested)]);
+    const std::vector<Box> boxes_want(hurt_boxes.begin() + 1, hurt_boxes.begin() + 1 + hurt_box_count);
+    hurt_boxes.assign(2, Box{});
+    hurt_box_count = 0;
+
+    resolve();
+    int hits = 0;
+    for (std::int16_t slot = 4; slot <= 40; ++slot) {
+        EXPECT_EQ(characters[static_cast<std::size_t>(slot)].hp, hp_want[static_cast<std::size_t>(slot)]) << slot;
+        hits += 100 - hp_want[static_cast<std::size_t>(slot)];
+    }
+    EXPECT_GT(hits, 5);  // the crowd is really hit, and not by every shot
+    EXPECT_LT(hits, 60);
+    ASSERT_EQ(hurt_box_count, static_cast<std::int16_t>(boxes_want.size()));
+    for (std::size_t n = 0; n < boxes_want.size(); ++n) {
+        EXPECT_EQ(hurt_boxes[n + 1].x1, boxes_want[n].x1) << n;
+        EXPECT_EQ(hurt_boxes[n + 1].x2, boxes_want[n].x2) << n;
+    }
 }
 
 TEST_F(CombatProjectiles, EveryListedShotHits) {

@@ -372,4 +372,33 @@ TEST_F(FontTest, EveryVisibleGlyphOfASoundFontRenders) {
     }
 }
 
+// One file at two sizes shares the bytes read once; a file changed since
+// is read again (here it is no longer a font and fails).
+TEST_F(FontTest, TheSameFileAtTwoSizesAndAChangedFile) {
+    const std::string copy = testing::TempDir() + "/font_once.ttf";
+    {
+        std::FILE* in = std::fopen(vl_gothic, "rb");
+        std::FILE* out = std::fopen(copy.c_str(), "wb");
+        ASSERT_TRUE(in != nullptr && out != nullptr);
+        std::vector<char> buf(1 << 16);
+        for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), in)) > 0;) std::fwrite(buf.data(), 1, n, out);
+        std::fclose(in);
+        std::fclose(out);
+    }
+    const rt_font large = rt_load_font(copy, 50, "BOLD");
+    const rt_font small = rt_load_font(copy, 24, "BOLD");
+    ASSERT_NE(large, -1);
+    ASSERT_NE(small, -1);
+    EXPECT_GT(font_store_metrics(large).height, font_store_metrics(small).height);
+    EXPECT_GT(font_store_glyph(small, 'A').advance, 0);
+    {
+        std::FILE* out = std::fopen(copy.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs("not a font", out);
+        std::fclose(out);
+    }
+    EXPECT_EQ(rt_load_font(copy, 24, "BOLD"), -1);
+    std::remove(copy.c_str());
+}
+
 }  // namespace

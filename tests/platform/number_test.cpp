@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "headless.h"
 #include "rt_number.h"
@@ -36,6 +37,24 @@ TEST(Rounding, OutOfRangeWrapsAsTwosComplement) {
     EXPECT_EQ(rt_cint64(9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(rt_cint16(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(rt_cint32(std::numeric_limits<double>::infinity()), 0);
+}
+
+// rt_round does without the library call; it must agree with nearbyint
+// (ties to even) everywhere: halves, signs and zeros, the edge of 2^52,
+// large, infinite and NaN values, and a spread of ordinary ones.
+TEST(Rounding, AgreesWithNearbyint) {
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+                                  -0.49999999999999994, 4503599627370495.5, -4503599627370495.5,
+                                  4503599627370496.0, 4503599627370497.0, 9007199254740993.0, 1e300, -1e300,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::denorm_min(), 32767.5, -32768.5, 2147483647.5};
+    for (int k = -2000; k <= 2000; ++k) values.push_back(k * 0.25 + k * 1e-7);
+    for (double v : values) {
+        const double want = std::nearbyint(v);
+        EXPECT_EQ(rt_round(v), want) << v;
+        EXPECT_EQ(std::signbit(rt_round(v)), std::signbit(want)) << v;
+    }
+    EXPECT_TRUE(std::isnan(rt_round(std::nan(""))));
 }
 
 TEST(Val, DecimalText) {

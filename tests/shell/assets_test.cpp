@@ -95,7 +95,20 @@ private:
 
 // The field of the file at position k (set 0, animation 0, frame k for the
 // first 101 fields).
-const std::string& field(std::size_t k) { return anim_scripts.at(k); }
+std::string field(std::size_t k) { return std::string(anim_script_at(k)); }
+
+std::vector<std::string> fields(std::size_t n) {
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < n; ++k) out.push_back(field(k));
+    return out;
+}
+
+bool all_empty_from(std::size_t first) {
+    for (std::size_t k = first; k < anim_script_count; ++k) {
+        if (!anim_script_at(k).empty()) return false;
+    }
+    return true;
+}
 
 TEST_F(AssetFiles, AnimationFieldsFollowTheFieldRules) {
     folder.write("data/vizedo1.ani",
@@ -108,7 +121,7 @@ TEST_F(AssetFiles, AnimationFieldsFollowTheFieldRules) {
 
     const std::vector<std::string> want{"q,1", "q", "1", "ab c", " ab ", "", "x", "y", "z", "last"};
     for (std::size_t k = 0; k < want.size(); ++k) EXPECT_EQ(field(k), want[k]) << "field " << k;
-    EXPECT_TRUE(std::all_of(anim_scripts.begin() + 10, anim_scripts.end(), [](const std::string& s) { return s.empty(); }));
+    EXPECT_TRUE(all_empty_from(10));
     // The short file is reported by the first field it lacks, once.
     EXPECT_EQ(codes, Codes{62});
     std::size_t reports = 0;
@@ -119,12 +132,12 @@ TEST_F(AssetFiles, AnimationFieldsFollowTheFieldRules) {
 TEST_F(AssetFiles, LfAndCrLfLineEndsReadTheSame) {
     folder.write("data/vizedo1.ani", "a,b\nc\n\nd");
     load_assets();
-    const std::vector<std::string> lf(anim_scripts.begin(), anim_scripts.begin() + 6);
+    const std::vector<std::string> lf = fields(6);
     reset_game_state();
     view_size = {960, 540, 32, 4, {}};
     folder.write("data/vizedo1.ani", "a,b\r\nc\r\n\r\nd");
     load_assets();
-    EXPECT_EQ(std::vector<std::string>(anim_scripts.begin(), anim_scripts.begin() + 6), lf);
+    EXPECT_EQ(fields(6), lf);
     EXPECT_EQ(lf, (std::vector<std::string>{"a", "b", "c", "", "d", ""}));
 }
 
@@ -156,7 +169,7 @@ TEST_F(AssetFiles, MissingFilesAreReportedOnceAndLeaveTablesEmpty) {
         }
         const auto* bytes = reinterpret_cast<const unsigned char*>(sprite_sheets.data());
         EXPECT_TRUE(std::all_of(bytes, bytes + sizeof(sprite_sheets), [](unsigned char b) { return b == 0; })) << c.name;
-        EXPECT_TRUE(std::all_of(anim_scripts.begin(), anim_scripts.end(), [](const std::string& s) { return s.empty(); }));
+        EXPECT_TRUE(all_empty_from(0));
     }
 }
 
@@ -235,6 +248,18 @@ TEST_F(AssetFiles, LoadingBarFillsItsShareOfTheStrip) {
         }
         EXPECT_EQ(frame.pixels[519 * 960], 0u);  // above the strip
     }
+}
+
+// 30/30 and 31/30 both fill the strip (960 and 992 columns, clipped to
+// 960): the second shows nothing new and is not presented; a changed width
+// is.
+TEST_F(AssetFiles, LoadingBarPresentsOnlyAChangedStrip) {
+    draw_loading_bar(30, 30);
+    const std::int64_t frames = headless_frame_count();
+    draw_loading_bar(31, 30);
+    EXPECT_EQ(headless_frame_count(), frames);
+    draw_loading_bar(1, 30);
+    EXPECT_EQ(headless_frame_count(), frames + 1);
 }
 
 struct SoundCase {

@@ -39,7 +39,6 @@ TEST_F(StartUp, LeavesTheValuesTheFirstFrameNeeds) {
     EXPECT_EQ(color_blue, 0xFF0000FFu);
     EXPECT_EQ(hurt_boxes.size(), 2u);
     EXPECT_EQ(attack_boxes.size(), 2u);
-    EXPECT_EQ(anim_scripts.size(), 31u * 101u * 101u);
 }
 
 TEST_F(StartUp, OpensScreenFontsIconsAndCanvas) {

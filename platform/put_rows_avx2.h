@@ -1,0 +1,23 @@
+#pragma once
+// Inside the platform: the AVX2 forms of the row loops (put_rows.h), used
+// when the processor has AVX2; each leaves exactly the pixels of its SSE2
+// twin.
+#include <cstddef>
+#include <cstdint>
+
+#include "put_rows.h"
+
+bool rows_have_avx2();
+
+void put_row_contiguous_avx2(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode);
+void put_row_reversed_avx2(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode);
+
+// d[k] takes s[idx[k]]; with `alpha` 0..255 every pixel that has any alpha
+// is drawn with that alpha instead (-1: as it is).
+void put_row_gather_avx2(std::uint32_t* d, const std::uint32_t* s, const std::int32_t* idx, std::size_t n,
+                         RowMode mode, std::int32_t alpha);
+
+// idx[k] = ((pv + k sv) >> 32) * width + ((pu + k su) >> 32), for walks that
+// stay inside the image (every position non-negative).
+void fill_indices_avx2(std::int32_t* idx, std::size_t n, std::int64_t pu, std::int64_t pv, std::int64_t su,
+                       std::int64_t sv, std::int32_t width);
