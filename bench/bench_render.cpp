@@ -80,11 +80,11 @@ std::uint32_t grass_pixel(int x, int y) {
 
 // ------------------------------------------------------------ the scene
 
-struct SheetSpec {
+struct SheetSize {
     std::int16_t index;
     int fw, fh, frames;
 };
-constexpr SheetSpec sheet_specs[] = {
+constexpr SheetSize sheet_sizes[] = {
     {1, 80, 120, 7}, {2, 90, 90, 10},  {3, 40, 40, 4},  {4, 70, 90, 7},
     {5, 110, 140, 7}, {6, 100, 130, 7}, {7, 90, 160, 7},
 };
@@ -100,7 +100,7 @@ std::string part_text(int g, int i, int x, int y, const char* rsa) {
 std::string script(const std::string& parts) { return "fd s0 t1 a0 fn fc fn fg " + parts + "fn"; }
 
 struct StageScene {
-    std::vector<Picture> sheets;  // by sheet_specs order
+    std::vector<Picture> sheets;  // by sheet_sizes order
     std::vector<Picture> layer_pictures;
     Picture canvas_twin, screen_twin;
     std::array<std::vector<std::uint32_t>, 3> present_copies;  // as the hand-off has
@@ -146,7 +146,7 @@ struct StageScene {
     }
 
     void make_sheets() {
-        for (const SheetSpec& s : sheet_specs) {
+        for (const SheetSize& s : sheet_sizes) {
             sheets.push_back(make_picture(s.fw * s.frames, s.fh, [&s](int x, int y) {
                 return figure_pixel(s.fw, s.fh, x / s.fw, x % s.fw, y);
             }));
@@ -219,8 +219,8 @@ struct StageScene {
     }
 
     const Picture& sheet_picture(int index) const {
-        for (std::size_t k = 0; k < std::size(sheet_specs); ++k)
-            if (sheet_specs[k].index == index) return sheets[k];
+        for (std::size_t k = 0; k < std::size(sheet_sizes); ++k)
+            if (sheet_sizes[k].index == index) return sheets[k];
         return sheets[0];
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// One entry of the sprite-sheet table. The table is read from its file in one
-// piece, so the record is packed to the file's 267 bytes.
+// One entry of the sprite-sheet table. The table is read from its file as a
+// whole, so the record is packed to the file's 267 bytes.
 #include <cstdint>
 
 #include "shell/fixed_text.h"

@@ -3,6 +3,6 @@
 #include "shell/shared_state.h"
 #include "tools/data_frame_text.h"
 
-void define_frame(std::int16_t set, std::int16_t anim, std::int16_t frame, const FrameSpec& spec) {
-    anim_script(set, anim, frame) = frame_text(spec.state, spec.seconds, spec.next_anim, spec.commands, {});
+void define_frame(std::int16_t set, std::int16_t anim, std::int16_t frame, const FrameFields& fields) {
+    anim_script(set, anim, frame) = frame_text(fields.state, fields.seconds, fields.next_anim, fields.commands, {});
 }

@@ -9,7 +9,7 @@
 // time holds the frame for the whole test; next_anim, when not 0, starts
 // that animation on entering the frame (a link frame); commands are
 // command-block keys such as "c2 xa-20 ya-100 xb20 yb0 c4 xa3".
-struct FrameSpec {
+struct FrameFields {
     std::int16_t state = 0;
     double seconds = 5000.0;
     std::int16_t next_anim = 0;
@@ -17,7 +17,7 @@ struct FrameSpec {
 };
 
 // Writes the script of (set, anim, frame); set is the actor kind.
-void define_frame(std::int16_t set, std::int16_t anim, std::int16_t frame, const FrameSpec& spec);
+void define_frame(std::int16_t set, std::int16_t anim, std::int16_t frame, const FrameFields& fields);
 
 // A one-frame animation that enters `state` and holds.
 inline void define_still(std::int16_t set, std::int16_t anim, std::int16_t state) {
