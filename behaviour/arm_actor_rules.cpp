@@ -5,6 +5,7 @@
 
 #include "actors/actor_helpers.h"
 #include "actors/animation.h"
+#include "behaviour/anim_rules.h"
 #include "behaviour/behaviour_helpers.h"
 #include "platform/rt_number.h"
 #include "shell/shared_state.h"
@@ -82,15 +83,7 @@ void charge_attack(Actor& arm) {
     }
 }
 
-using ArmRule = void (*)(Actor&);
-
-struct ArmRuleRange {
-    std::int16_t first;
-    std::int16_t last;
-    ArmRule rule;
-};
-
-constexpr std::array<ArmRuleRange, 6> arm_rules{{
+constexpr std::array<AnimRule, 6> arm_rules{{
     {12, 12, recoil_attack},
     {21, 22, settle_pair_21},
     {30, 30, launch_attack},
@@ -102,10 +95,5 @@ constexpr std::array<ArmRuleRange, 6> arm_rules{{
 }  // namespace
 
 void apply_arm_animation_rule(Actor& arm) {
-    for (const ArmRuleRange& range : arm_rules) {
-        if (arm.anim >= range.first && arm.anim <= range.last) {
-            range.rule(arm);
-            return;
-        }
-    }
+    apply_anim_rule(arm_rules, arm);
 }

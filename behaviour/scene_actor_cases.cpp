@@ -7,6 +7,7 @@
 #include "actors/animation.h"
 #include "actors/remove_characters.h"
 #include "behaviour/actor_command.h"
+#include "behaviour/anim_rules.h"
 #include "behaviour/arm_actor_rules.h"
 #include "behaviour/behaviour_helpers.h"
 #include "behaviour/behaviour_pass.h"
@@ -44,17 +45,9 @@ void pinned_picture(Actor& actor) {
 // opening steps.
 void menu_cursor(Actor& actor) { actor.layer = scene_state.step >= 2 ? 1 : 5; }
 
-using PropRule = void (*)(Actor&);
-
-struct PropRange {
-    std::int16_t first;
-    std::int16_t last;
-    PropRule rule;
-};
-
 // Animations not listed (debris, bursts, cursors of other menus, 7..9)
 // need nothing.
-constexpr std::array<PropRange, 4> prop_rules{{
+constexpr std::array<AnimRule, 4> prop_rules{{
     {5, 6, walker},
     {10, 15, pinned_picture},
     {16, 29, menu_cursor},
@@ -94,12 +87,7 @@ const Actor& linked_panel(const Actor& overlay) {
 void arm_case(Actor& actor) { apply_arm_animation_rule(actor); }
 
 void prop_case(Actor& actor) {
-    for (const PropRange& range : prop_rules) {
-        if (actor.anim >= range.first && actor.anim <= range.last) {
-            range.rule(actor);
-            return;
-        }
-    }
+    apply_anim_rule(prop_rules, actor);
 }
 
 void scene_panel_case(Actor& actor) {
