@@ -170,7 +170,8 @@ bool put_rows_avx2() { return use_avx2; }
 
 void put_row_contiguous(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode) {
     if (mode == RowMode::copy) {
-        std::memmove(d, s, n * sizeof *d);
+        // An empty row may come with null pointers, which memmove never takes.
+        if (n != 0) std::memmove(d, s, n * sizeof *d);
         return;
     }
     if (use_avx2) return put_row_contiguous_avx2(d, s, n, mode);
