@@ -22,7 +22,14 @@ namespace {
 using i64 = std::int64_t;
 using i128 = __int128;
 
-i128 ceil_div(i128 a, i128 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+template <class T>
+T ceil_div(T a, T b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Lengths below 2^30 keep every product of the mapping inside 64 bits,
+// where division is cheap; longer ones (up to 2^32) need 128.
+constexpr i64 short_length = i64{1} << 30;
 
 // One axis of the mapping, clipped to both images.
 struct AxisMap {
@@ -34,6 +41,11 @@ struct AxisMap {
     // Source step of destination step i, and the remainder that lets the
     // next steps follow by addition.
     i64 source_step(i64 i, i64& rem) const {
+        if (s_len < short_length && d_len < short_length) {
+            const i64 num = (2 * i + 1) * s_len;
+            rem = num % (2 * d_len);
+            return num / (2 * d_len);
+        }
         const i128 num = (2 * static_cast<i128>(i) + 1) * s_len;
         rem = static_cast<i64>(num % (2 * static_cast<i128>(d_len)));
         return static_cast<i64>(num / (2 * static_cast<i128>(d_len)));
@@ -68,6 +80,12 @@ AxisMap map_axis(i64 d1, i64 d2, i64 d_size, i64 s1, i64 s2, i64 s_size) {
         return m;
     }
     // The source step rises with i: keep the steps landing in j_lo..j_hi.
+    if (m.s_len < short_length && m.d_len < short_length) {
+        const i64 two_s = 2 * m.s_len, two_d = 2 * m.d_len;
+        m.i_lo = std::max(lo, ceil_div(two_d * j_lo - m.s_len, two_s));
+        m.i_hi = std::min(hi, ceil_div(two_d * (j_hi + 1) - m.s_len, two_s) - 1);
+        return m;
+    }
     const i128 two_s = 2 * static_cast<i128>(m.s_len), two_d = 2 * static_cast<i128>(m.d_len);
     const i128 first = ceil_div(two_d * j_lo - m.s_len, two_s);
     const i128 last = ceil_div(two_d * (j_hi + 1) - m.s_len, two_s) - 1;
@@ -106,6 +124,21 @@ void put_pixels(const RtImage& src, RtImage& dst, const AxisMap& mx, const AxisM
     const i64 left = mx.d_dir > 0 ? mx.d1 + mx.i_lo : mx.d1 - mx.i_hi;
     const bool one_to_one = mx.s_len == mx.d_len;
     const bool straight = one_to_one && mx.s_dir == mx.d_dir, mirrored = one_to_one && !straight;
+    if (one_to_one && my.s_len == my.d_len) {
+        // One to one both ways: source step i is step i, and the rows follow
+        // by fixed steps.
+        const i64 sx = mx.s1 + mx.s_dir * (mx.d_dir > 0 ? mx.i_lo : mx.i_hi);
+        const i64 sy = my.s1 + my.s_dir * my.i_lo, dy = my.d1 + my.d_dir * my.i_lo;
+        const RowSteps rows{dst.pixels.data() + dy * dst.width + left, my.d_dir * dst.width,
+                            src.pixels.data() + sy * src.width + sx, my.s_dir * src.width,
+                            static_cast<std::size_t>(my.i_hi - my.i_lo + 1)};
+        if (straight) {
+            put_rows_contiguous(rows, width, mode);
+        } else {
+            put_rows_reversed(rows, width, mode);
+        }
+        return;
+    }
     std::vector<std::int32_t>& cols = column_scratch(width);
     fill_source_coords(mx, cols.data());
 

@@ -183,6 +183,22 @@ void put_row_reversed(std::uint32_t* d, const std::uint32_t* s, std::size_t n, R
     put_run(d, Backward{s}, n, mode);
 }
 
+void put_rows_contiguous(const RowSteps& rows, std::size_t n, RowMode mode) {
+    if (use_avx2 && mode != RowMode::copy) return put_rows_contiguous_avx2(rows, n, mode);
+    for (std::size_t r = 0; r < rows.rows; ++r) {
+        put_row_contiguous(rows.d + static_cast<std::ptrdiff_t>(r) * rows.d_step,
+                           rows.s + static_cast<std::ptrdiff_t>(r) * rows.s_step, n, mode);
+    }
+}
+
+void put_rows_reversed(const RowSteps& rows, std::size_t n, RowMode mode) {
+    if (use_avx2) return put_rows_reversed_avx2(rows, n, mode);
+    for (std::size_t r = 0; r < rows.rows; ++r) {
+        put_row_reversed(rows.d + static_cast<std::ptrdiff_t>(r) * rows.d_step,
+                         rows.s + static_cast<std::ptrdiff_t>(r) * rows.s_step, n, mode);
+    }
+}
+
 namespace {
 
 template <RowMode M>

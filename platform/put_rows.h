@@ -23,6 +23,19 @@ void put_row_contiguous(std::uint32_t* d, const std::uint32_t* s, std::size_t n,
 // Source pixels s[0], s[-1], ..., s[1-n] (one-to-one, mirrored).
 void put_row_reversed(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode);
 
+// Several rows of n pixels each, one to one in both directions: row r
+// writes from d + r * d_step and reads from s + r * s_step (steps may be
+// negative), as the row loops above do; one call for a whole sprite.
+struct RowSteps {
+    std::uint32_t* d;
+    std::ptrdiff_t d_step;
+    const std::uint32_t* s;
+    std::ptrdiff_t s_step;
+    std::size_t rows;
+};
+void put_rows_contiguous(const RowSteps& rows, std::size_t n, RowMode mode);
+void put_rows_reversed(const RowSteps& rows, std::size_t n, RowMode mode);
+
 // Source pixels s[cols[0]], s[cols[1]], ... (scaled or turned).
 void put_row_gather(std::uint32_t* d, const std::uint32_t* s, const std::int32_t* cols, std::size_t n,
                     RowMode mode);

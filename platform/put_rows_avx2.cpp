@@ -24,21 +24,24 @@ AVX2 inline bool all_clear8(__m256i v) {
     return _mm256_testz_si256(v, alpha_bits8()) != 0;
 }
 
-// (s * a + d * (255 - a)) / 255 on 16-bit channels, rounded as
-// blend_onto_opaque does.
-AVX2 inline __m256i mix16(__m256i s, __m256i d) {
-    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
-    __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, inv));
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
-}
-
+// Eight source pixels over eight opaque destination pixels: blue and red,
+// then green and alpha, as 16-bit pairs in each pixel's lane, weighted
+// (s * a + d * (255 - a)) and divided by 255 rounded as blend_onto_opaque
+// does ((x + 128) * 257 >> 16 is its (x + 128 + (x + 128) / 256) / 256).
 AVX2 inline __m256i blend8_onto_opaque(__m256i s, __m256i d) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i lo = mix16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
-    const __m256i hi = mix16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
-    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha_bits8());
+    const __m256i low_bytes = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i a = _mm256_shuffle_epi8(s, _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15,
+                                                              -1, 3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1,
+                                                              15, -1));
+    const __m256i inv = _mm256_xor_si256(a, low_bytes);  // 255 - a
+    const __m256i rb = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(s, low_bytes), a),
+                                        _mm256_mullo_epi16(_mm256_and_si256(d, low_bytes), inv));
+    const __m256i ga = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(s, 8), a),
+                                        _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), inv));
+    const __m256i half = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
+    const __m256i rb8 = _mm256_mulhi_epu16(_mm256_add_epi16(rb, half), k257);
+    const __m256i g8 = _mm256_mulhi_epu16(_mm256_add_epi16(ga, half), k257);
+    return _mm256_or_si256(_mm256_or_si256(rb8, _mm256_slli_epi16(g8, 8)), alpha_bits8());
 }
 
 AVX2 inline void store8(std::uint32_t* d, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), v); }
@@ -142,6 +145,22 @@ AVX2 void run_any(std::uint32_t* d, Source src, std::size_t n, RowMode mode) {
     }
 }
 
+template <RowMode M, class Source>
+AVX2 void rows8(const RowSteps& rows, std::size_t n) {
+    std::uint32_t* d = rows.d;
+    const std::uint32_t* s = rows.s;
+    for (std::size_t r = 0; r < rows.rows; ++r, d += rows.d_step, s += rows.s_step) run8<M>(d, Source{s}, n);
+}
+
+template <class Source>
+AVX2 void rows_any(const RowSteps& rows, std::size_t n, RowMode mode) {
+    switch (mode) {
+        case RowMode::copy: rows8<RowMode::copy, Source>(rows, n); break;
+        case RowMode::blend: rows8<RowMode::blend, Source>(rows, n); break;
+        case RowMode::onto_clear: rows8<RowMode::onto_clear, Source>(rows, n); break;
+    }
+}
+
 template <RowMode M, bool Faded>
 AVX2 void gather8(std::uint32_t* d, const std::uint32_t* s, const std::int32_t* idx, std::size_t n,
                   std::uint32_t alpha) {
@@ -201,6 +220,14 @@ AVX2 void put_row_reversed_avx2(std::uint32_t* d, const std::uint32_t* s, std::s
     run_any(d, Backward{s}, n, mode);
 }
 
+AVX2 void put_rows_contiguous_avx2(const RowSteps& rows, std::size_t n, RowMode mode) {
+    rows_any<Forward>(rows, n, mode);
+}
+
+AVX2 void put_rows_reversed_avx2(const RowSteps& rows, std::size_t n, RowMode mode) {
+    rows_any<Backward>(rows, n, mode);
+}
+
 AVX2 void put_row_gather_avx2(std::uint32_t* d, const std::uint32_t* s, const std::int32_t* idx, std::size_t n,
                               RowMode mode, std::int32_t alpha) {
     if (alpha < 0) {
@@ -240,6 +267,8 @@ AVX2 void fill_indices_avx2(std::int32_t* idx, std::size_t n, std::int64_t pu, s
 bool rows_have_avx2() { return false; }
 void put_row_contiguous_avx2(std::uint32_t*, const std::uint32_t*, std::size_t, RowMode) {}
 void put_row_reversed_avx2(std::uint32_t*, const std::uint32_t*, std::size_t, RowMode) {}
+void put_rows_contiguous_avx2(const RowSteps&, std::size_t, RowMode) {}
+void put_rows_reversed_avx2(const RowSteps&, std::size_t, RowMode) {}
 void put_row_gather_avx2(std::uint32_t*, const std::uint32_t*, const std::int32_t*, std::size_t, RowMode,
                          std::int32_t) {}
 void fill_indices_avx2(std::int32_t*, std::size_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,

@@ -11,6 +11,8 @@ bool rows_have_avx2();
 
 void put_row_contiguous_avx2(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode);
 void put_row_reversed_avx2(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode);
+void put_rows_contiguous_avx2(const RowSteps& rows, std::size_t n, RowMode mode);
+void put_rows_reversed_avx2(const RowSteps& rows, std::size_t n, RowMode mode);
 
 // d[k] takes s[idx[k]]; with `alpha` 0..255 every pixel that has any alpha
 // is drawn with that alpha instead (-1: as it is).
