@@ -8,6 +8,7 @@
 #include "put_rows.h"
 
 #include <cstring>
+#include <vector>
 
 #include "pixel_blend.h"
 #include "put_rows_avx2.h"
@@ -224,6 +225,17 @@ void put_row_gather(std::uint32_t* d, const std::uint32_t* s, const std::int32_t
         case RowMode::blend: gather_run<RowMode::blend>(d, s, cols, n); break;
         case RowMode::onto_clear: gather_run<RowMode::onto_clear>(d, s, cols, n); break;
     }
+}
+
+const ColumnWindows* plan_column_windows(const std::int32_t* cols, std::size_t count, std::size_t readable) {
+    if (!use_avx2) return nullptr;
+    thread_local std::vector<std::int32_t> windows, offsets;
+    thread_local ColumnWindows table;
+    if (windows.size() < count / 8 + 1) windows.resize(count / 8 + 1);
+    if (offsets.size() < count) offsets.resize(count);
+    fill_column_windows_avx2(cols, count, readable, windows.data(), offsets.data());
+    table = {cols, windows.data(), offsets.data()};
+    return &table;
 }
 
 void fill_row(std::uint32_t* d, std::size_t n, std::uint32_t colour) {

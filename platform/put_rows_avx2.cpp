@@ -4,6 +4,8 @@
 // blend, eight lanes wide.
 #include "put_rows_avx2.h"
 
+#include <algorithm>
+
 #include "pixel_blend.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -205,7 +207,56 @@ AVX2 inline __m256i lanes(std::int64_t start, std::int64_t step, std::int64_t fi
                               start + (first + 3) * step);
 }
 
+template <RowMode M>
+AVX2 void windows8(std::uint32_t* d, const std::uint32_t* s, const ColumnWindows& t, std::size_t k0, std::size_t n) {
+    std::size_t k = k0;
+    const std::size_t end = k0 + n;
+    for (; k < end && (k & 7) != 0; ++k) put_one(*d++, s[t.cols[k]], M);
+    const __m256i seven = _mm256_set1_epi32(7);
+    for (; k + 8 <= end; k += 8, d += 8) {
+        const std::int32_t base = t.windows[k >> 3];
+        __m256i v;
+        if (base >= 0) {
+            const __m256i off = load8(reinterpret_cast<const std::uint32_t*>(t.offsets + k));
+            const __m256i first = _mm256_permutevar8x32_epi32(load8(s + base), off);
+            const __m256i second = _mm256_permutevar8x32_epi32(load8(s + base + 8), off);
+            v = _mm256_blendv_epi8(first, second, _mm256_cmpgt_epi32(off, seven));
+        } else {
+            const std::int32_t* c = t.cols + k;
+            v = _mm256_setr_epi32(static_cast<int>(s[c[0]]), static_cast<int>(s[c[1]]), static_cast<int>(s[c[2]]),
+                                  static_cast<int>(s[c[3]]), static_cast<int>(s[c[4]]), static_cast<int>(s[c[5]]),
+                                  static_cast<int>(s[c[6]]), static_cast<int>(s[c[7]]));
+        }
+        put8<M>(d, v);
+    }
+    for (; k < end; ++k) put_one(*d++, s[t.cols[k]], M);
+}
+
 }  // namespace
+
+AVX2 void fill_column_windows_avx2(const std::int32_t* cols, std::size_t count, std::size_t readable,
+                                   std::int32_t* windows, std::int32_t* offsets) {
+    const __m256i fifteen = _mm256_set1_epi32(15);
+    for (std::size_t g = 0; g * 8 + 8 <= count; ++g) {
+        const std::int32_t* c = cols + g * 8;
+        // A row's columns rise or fall steadily, so the lower end is the
+        // first or the last; any other order fails the test below.
+        const std::int32_t lo = std::min(c[0], c[7]);
+        const __m256i off = _mm256_sub_epi32(load8(reinterpret_cast<const std::uint32_t*>(c)), _mm256_set1_epi32(lo));
+        const bool near = _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_min_epu32(off, fifteen), off)) == -1;
+        windows[g] = near && static_cast<std::size_t>(lo) + 16 <= readable ? lo : -1;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(offsets + g * 8), off);
+    }
+}
+
+AVX2 void put_row_windows_avx2(std::uint32_t* d, const std::uint32_t* s, const ColumnWindows& table, std::size_t k0,
+                               std::size_t n, RowMode mode) {
+    switch (mode) {
+        case RowMode::copy: windows8<RowMode::copy>(d, s, table, k0, n); break;
+        case RowMode::blend: windows8<RowMode::blend>(d, s, table, k0, n); break;
+        case RowMode::onto_clear: windows8<RowMode::onto_clear>(d, s, table, k0, n); break;
+    }
+}
 
 bool rows_have_avx2() {
     static const bool has = __builtin_cpu_supports("avx2");
@@ -271,6 +322,9 @@ void put_rows_contiguous_avx2(const RowSteps&, std::size_t, RowMode) {}
 void put_rows_reversed_avx2(const RowSteps&, std::size_t, RowMode) {}
 void put_row_gather_avx2(std::uint32_t*, const std::uint32_t*, const std::int32_t*, std::size_t, RowMode,
                          std::int32_t) {}
+void fill_column_windows_avx2(const std::int32_t*, std::size_t, std::size_t, std::int32_t*, std::int32_t*) {}
+void put_row_windows_avx2(std::uint32_t*, const std::uint32_t*, const ColumnWindows&, std::size_t, std::size_t,
+                          RowMode) {}
 void fill_indices_avx2(std::int32_t*, std::size_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
                        std::int32_t) {}
 

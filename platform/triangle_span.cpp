@@ -165,6 +165,9 @@ SpanSampler make_span_sampler(const RtImage& src, const SourceMap& map, std::int
     for (i64 k = 0; k < n; ++k, u.advance()) cols[k] = static_cast<std::int32_t>(u.index());
     s.first_column = x_lo;
     s.columns = cols;
+    if (alpha < 0) {
+        s.windows = plan_column_windows(cols, static_cast<std::size_t>(n), static_cast<std::size_t>(src.width));
+    }
     return s;
 }
 
@@ -178,6 +181,9 @@ void draw_span(const SpanSampler& s, std::uint32_t* d, i64 x0, i64 y, i64 n, boo
         const std::int32_t* cols = s.columns + (x0 - s.first_column);
         if (s.alpha < 0 && m.ux == 1.0) {
             copy_runs(srow, src.width, cols[0], d, n, blend);
+        } else if (s.windows != nullptr) {
+            put_row_windows_avx2(d, srow, *s.windows, static_cast<std::size_t>(x0 - s.first_column),
+                                 static_cast<std::size_t>(n), row_mode(blend));
         } else {
             put_gathered(d, srow, cols, n, blend, s.alpha);
         }

@@ -138,8 +138,8 @@ TEST(ImageMarks, DrawingOntoAClearedImageBlendsAsOntoAnyOther) {
     EXPECT_EQ(d[3], 0u);
 }
 
-// A turned, scaled sprite plain and faded, and a scaled band: the same
-// pixels from the AVX2 loops as from the SSE2 ones.
+// A turned, scaled sprite plain and faded, scaled bands and scaled
+// sprites: the same pixels from the AVX2 loops as from the SSE2 ones.
 TEST(PutRows, TrianglesDrawTheSameWithEitherLoops) {
     std::vector<std::uint32_t> drawn[2];
     for (int pass = 0; pass < 2; ++pass) {
@@ -163,8 +163,17 @@ TEST(PutRows, TrianglesDrawTheSameWithEitherLoops) {
         const RtTriangle f1{90.5f, 60.2f, 70.1f, 140.4f, 180.9f, 120.3f}, f2{90.5f, 60.2f, 199.0f, 40.7f, 180.9f, 120.3f};
         rt_map_triangle_faded(0, s1, sheet, f1, canvas, false, 150);
         rt_map_triangle_faded(0, s2, sheet, f2, canvas, false, 150);
-        // Upright and scaled, wrapping: the band's gather.
+        // Upright and scaled, wrapping: the band's gather; mirrored; and
+        // shrunk past two source pixels a column, where groups of eight
+        // spread too wide for one window.
         rt_map_triangle(0, {0, 0, 150, 0, 150, 47}, sheet, {-3.5f, 100, 199, 100, 199, 149}, canvas, false);
+        rt_map_triangle(0, {150, 0, 0, 0, 0, 47}, sheet, {0.5f, 2, 120, 2, 120, 50}, canvas, false);
+        rt_map_triangle(0, {0, 0, 180, 0, 180, 47}, sheet, {130, 3, 190, 3, 190, 60}, canvas, false);
+        // Sprites scaled up and down, mirrored, reaching the sheet's right
+        // edge (the last window must stay inside the row).
+        rt_put_image(10, 110, 109, 149, sheet, canvas, 0, 0, 60, 46, false);
+        rt_put_image(199, 0, 120, 30, sheet, canvas, 20, 5, 60, 40, false);
+        rt_put_image(0, 60, 19, 99, sheet, canvas, 0, 0, 60, 46, false);
         const std::uint32_t* c = rt_image_pixels(canvas);
         drawn[pass].assign(c, c + 200 * 150);
     }
