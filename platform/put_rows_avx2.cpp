@@ -53,18 +53,28 @@ AVX2 inline __m256i load8(const std::uint32_t* s) {
 }
 
 AVX2 inline void blend8(std::uint32_t* d, __m256i s) {
-    if (all_opaque8(s)) {
+    const __m256i alpha = _mm256_and_si256(s, alpha_bits8());
+    const __m256i opaque = _mm256_cmpeq_epi32(alpha, alpha_bits8());
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+    const int opaque_bits = _mm256_movemask_epi8(opaque);
+    if (opaque_bits == -1) {
         store8(d, s);
         return;
     }
-    if (all_clear8(s)) return;
+    const int either_bits = _mm256_movemask_epi8(_mm256_or_si256(opaque, clear));
+    if (either_bits == -1) {
+        // Only opaque and clear pixels (an edge without a soft rim): each
+        // either replaces or leaves what is under it.
+        if (opaque_bits != 0) store8(d, _mm256_blendv_epi8(load8(d), s, opaque));
+        return;
+    }
     const __m256i under = load8(d);
     if (all_opaque8(under)) {
         store8(d, blend8_onto_opaque(s, under));
         return;
     }
-    alignas(32) std::uint32_t p[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(p), s);
+    std::uint32_t p[8];  // not aligned: aligning would realign the stack in every row loop
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), s);
     for (int k = 0; k < 8; ++k) d[k] = blend_over(p[k], d[k]);
 }
 
@@ -112,7 +122,7 @@ struct Backward {
 // Thirty-two at a time (while whole runs are opaque or clear, when
 // blending), then by eights.
 template <RowMode M, class Source>
-AVX2 void run8(std::uint32_t* d, Source src, std::size_t n) {
+AVX2 inline __attribute__((always_inline)) void run8(std::uint32_t* d, Source src, std::size_t n) {
     std::size_t i = 0;
     for (; i + 32 <= n; i += 32) {
         const __m256i v0 = src.eight(i), v1 = src.eight(i + 8), v2 = src.eight(i + 16), v3 = src.eight(i + 24);
@@ -207,29 +217,32 @@ AVX2 inline __m256i lanes(std::int64_t start, std::int64_t step, std::int64_t fi
                               start + (first + 3) * step);
 }
 
+// Table columns from k (a multiple of eight) on.
+struct Windowed {
+    const std::uint32_t* s;
+    const ColumnWindows* t;
+    std::size_t k;
+    AVX2 __m256i eight(std::size_t i) const {
+        const std::int32_t base = t->windows[(k + i) >> 3];
+        const std::int32_t* c = t->cols + k + i;
+        if (base < 0) {
+            return _mm256_setr_epi32(static_cast<int>(s[c[0]]), static_cast<int>(s[c[1]]), static_cast<int>(s[c[2]]),
+                                     static_cast<int>(s[c[3]]), static_cast<int>(s[c[4]]), static_cast<int>(s[c[5]]),
+                                     static_cast<int>(s[c[6]]), static_cast<int>(s[c[7]]));
+        }
+        const __m256i off = load8(reinterpret_cast<const std::uint32_t*>(t->offsets + k + i));
+        const __m256i first = _mm256_permutevar8x32_epi32(load8(s + base), off);
+        const __m256i second = _mm256_permutevar8x32_epi32(load8(s + base + 8), off);
+        return _mm256_blendv_epi8(first, second, _mm256_cmpgt_epi32(off, _mm256_set1_epi32(7)));
+    }
+    std::uint32_t one(std::size_t i) const { return s[t->cols[k + i]]; }
+};
+
 template <RowMode M>
 AVX2 void windows8(std::uint32_t* d, const std::uint32_t* s, const ColumnWindows& t, std::size_t k0, std::size_t n) {
-    std::size_t k = k0;
-    const std::size_t end = k0 + n;
-    for (; k < end && (k & 7) != 0; ++k) put_one(*d++, s[t.cols[k]], M);
-    const __m256i seven = _mm256_set1_epi32(7);
-    for (; k + 8 <= end; k += 8, d += 8) {
-        const std::int32_t base = t.windows[k >> 3];
-        __m256i v;
-        if (base >= 0) {
-            const __m256i off = load8(reinterpret_cast<const std::uint32_t*>(t.offsets + k));
-            const __m256i first = _mm256_permutevar8x32_epi32(load8(s + base), off);
-            const __m256i second = _mm256_permutevar8x32_epi32(load8(s + base + 8), off);
-            v = _mm256_blendv_epi8(first, second, _mm256_cmpgt_epi32(off, seven));
-        } else {
-            const std::int32_t* c = t.cols + k;
-            v = _mm256_setr_epi32(static_cast<int>(s[c[0]]), static_cast<int>(s[c[1]]), static_cast<int>(s[c[2]]),
-                                  static_cast<int>(s[c[3]]), static_cast<int>(s[c[4]]), static_cast<int>(s[c[5]]),
-                                  static_cast<int>(s[c[6]]), static_cast<int>(s[c[7]]));
-        }
-        put8<M>(d, v);
-    }
-    for (; k < end; ++k) put_one(*d++, s[t.cols[k]], M);
+    std::size_t lead = std::min(n, (8 - (k0 & 7)) & 7);
+    for (std::size_t i = 0; i < lead; ++i) put_one(d[i], s[t.cols[k0 + i]], M);
+    run8<M>(d + lead, Windowed{s, &t, k0 + lead}, n - lead);
 }
 
 }  // namespace
