@@ -10,10 +10,11 @@
 //   when the file cannot be read or decoded (the game thread then loads it
 //   the plain way, which reports the failure as always).
 // - take(file) hands over the result for the next entry of that name at or
-//   after the last one taken, waiting while it is being decoded. Entries
-//   passed over are dropped. An entry no worker has started is not waited
-//   for: take gives nothing and the game thread loads it itself. A name not
-//   in the rest of the list gives nothing either.
+//   after the last one taken, waiting while it is being decoded (and
+//   decoding later entries meanwhile). Entries passed over are dropped. An
+//   entry no worker has started is not waited for: take gives nothing and
+//   the game thread loads it itself. A name not in the rest of the list
+//   gives nothing either.
 // - Workers stay at most two entries each past the game thread, so no more
 //   than that many results are ever held.
 // - clear() (and the destructor) stops the workers, waits for them and frees
@@ -77,7 +78,15 @@ public:
                 // than wait, and the workers go on after it.
                 next_ = i + 1;
             } else {
-                done_.wait(hold, [&] { return entry.finished; });
+                // Meanwhile the game thread decodes what no worker has
+                // started yet, rather than sit idle.
+                while (!entry.finished) {
+                    if (can_start()) {
+                        decode_next(hold);
+                    } else {
+                        done_.wait(hold);
+                    }
+                }
                 result = std::move(entry.result);
                 entry.result.reset();
             }
@@ -119,26 +128,33 @@ private:
         std::optional<Result> result;
     };
 
+    bool can_start() const { return next_ < entries_.size() && next_ < cursor_ + ahead_; }
+
+    // Decodes the next entry without the lock held.
+    void decode_next(std::unique_lock<std::mutex>& hold) {
+        const std::size_t i = next_++;
+        hold.unlock();
+        std::optional<Result> result;
+        try {
+            result = decode_(entries_[i].file);
+        } catch (...) {
+            // Out of memory, most likely: the game thread tries again
+            // the plain way, where such a failure shows as it always has.
+            result.reset();
+        }
+        hold.lock();
+        // An entry the game thread has passed meanwhile is not kept.
+        if (i >= cursor_) entries_[i].result = std::move(result);
+        entries_[i].finished = true;
+        done_.notify_all();
+    }
+
     void work() {
         std::unique_lock hold(lock_);
         for (;;) {
-            room_.wait(hold, [&] { return stop_ || next_ >= entries_.size() || next_ < cursor_ + ahead_; });
+            room_.wait(hold, [&] { return stop_ || next_ >= entries_.size() || can_start(); });
             if (stop_ || next_ >= entries_.size()) return;
-            const std::size_t i = next_++;
-            hold.unlock();
-            std::optional<Result> result;
-            try {
-                result = decode_(entries_[i].file);
-            } catch (...) {
-                // Out of memory, most likely: the game thread tries again
-                // the plain way, where such a failure shows as it always has.
-                result.reset();
-            }
-            hold.lock();
-            // An entry the game thread has passed meanwhile is not kept.
-            if (i >= cursor_) entries_[i].result = std::move(result);
-            entries_[i].finished = true;
-            done_.notify_all();
+            decode_next(hold);
         }
     }
 

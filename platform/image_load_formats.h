@@ -53,6 +53,8 @@ bool image_load_size_ok(std::int64_t width, std::int64_t height, std::string& wh
 // refused or the memory cannot be had.
 bool image_load_alloc(ImagePixels& out, std::int64_t width, std::int64_t height, std::string& why);
 
-// Fills pixels from 8-bit RGBA rows (red, green, blue, alpha bytes).
+// Fills pixels from 8-bit RGBA rows (red, green, blue, alpha bytes); `rgba`
+// may be the pixels' own memory, as each pixel is read before it is
+// written.
 void image_load_from_rgba(std::uint32_t* out, const unsigned char* rgba, std::size_t pixels);
 

@@ -63,7 +63,6 @@ bool image_load_png(const ImageLoadRequest& request, ImagePixels& out, std::stri
         why = png_error(code);
         return false;
     }
-    // In place: each pixel's bytes are read before its word is written.
     image_load_from_rgba(out.pixels.data(), bytes, out.pixels.size());
     return true;
 }
