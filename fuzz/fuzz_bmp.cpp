@@ -16,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_reset();
     fuzz_run([&] {
         std::string why;
-        const rt_image image =
-            image_load_bmp(ImageLoadRequest{bytes.data(), bytes.size(), rt_mode_software, rt_where::current()}, why);
-        if (image != rt_no_image) rt_free_image(image);
+        ImagePixels decoded;
+        image_load_bmp(ImageLoadRequest{bytes.data(), bytes.size()}, decoded, why);
     });
     return 0;
 }

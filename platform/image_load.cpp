@@ -1,12 +1,16 @@
-// rt_load_image: reads the file, picks the decoder by content, reports why
-// a picture could not be loaded.
+// rt_load_image: reads the file (or takes the pixels a preload hint has
+// decoded), picks the decoder by content, reports why a picture could not
+// be loaded.
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "image_load_formats.h"
+#include "image_preload.h"
+#include "image_store.h"
 #include "rt_image_load.h"
 #include "whole_file.h"
 
@@ -36,6 +40,19 @@ rt_image fail(std::string_view file, std::string why) {
     return rt_no_image;
 }
 
+// The pixels move into the store; the image is marked as one whose pixels
+// were just written, as a new image filled through rt_image_pixels is.
+rt_image add_image(ImagePixels&& decoded, std::int32_t mode) {
+    RtImage image;
+    image.width = decoded.width;
+    image.height = decoded.height;
+    image.mode = mode;
+    image.pixels = std::move(decoded.pixels);
+    const rt_image handle = rt_image_add(std::move(image));
+    rt_image_changed(*rt_image_lookup(handle));
+    return handle;
+}
+
 }  // namespace
 
 bool image_load_size_ok(std::int64_t width, std::int64_t height, std::string& why) {
@@ -50,26 +67,37 @@ bool image_load_size_ok(std::int64_t width, std::int64_t height, std::string& wh
     return true;
 }
 
-rt_image image_load_new(const ImageLoadRequest& request, std::int64_t width, std::int64_t height, std::string& why) {
-    if (!image_load_size_ok(width, height, why)) return rt_no_image;
-    const rt_image image = rt_new_image(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height),
-                                        request.mode, request.where);
-    if (image == rt_no_image) why = "no memory for the picture";
-    return image;
-}
-
-rt_image image_load_decode(const ImageLoadRequest& request, std::string& why) {
-    switch (format_of(request.bytes, request.size)) {
-        case PictureFormat::png: return image_load_png(request, why);
-        case PictureFormat::jpeg: return image_load_jpeg(request, why);
-        case PictureFormat::bmp: return image_load_bmp(request, why);
-        case PictureFormat::other: return image_load_other(request, why);
+bool image_load_alloc(ImagePixels& out, std::int64_t width, std::int64_t height, std::string& why) {
+    if (!image_load_size_ok(width, height, why)) return false;
+    try {
+        out.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+    } catch (const std::bad_alloc&) {
+        out.no_memory = true;
+        why = "no memory for the picture";
+        return false;
     }
-    return rt_no_image;
+    out.width = static_cast<std::int32_t>(width);
+    out.height = static_cast<std::int32_t>(height);
+    return true;
 }
 
-void image_load_from_rgba(rt_image image, const unsigned char* rgba, std::size_t pixels) {
-    std::uint32_t* out = rt_image_pixels(image);
+bool image_load_decode(const ImageLoadRequest& request, ImagePixels& out, std::string& why) {
+    switch (format_of(request.bytes, request.size)) {
+        case PictureFormat::png: return image_load_png(request, out, why);
+        case PictureFormat::jpeg: return image_load_jpeg(request, out, why);
+        case PictureFormat::bmp: return image_load_bmp(request, out, why);
+        case PictureFormat::other: return image_load_other(request, out, why);
+    }
+    return false;
+}
+
+bool image_load_file(const std::string& file, ImagePixels& out, std::string& why) {
+    std::vector<unsigned char> bytes;
+    return read_whole_file(file, rt_image_load_max_file, bytes, why) &&
+           image_load_decode(ImageLoadRequest{bytes.data(), bytes.size()}, out, why);
+}
+
+void image_load_from_rgba(std::uint32_t* out, const unsigned char* rgba, std::size_t pixels) {
     for (std::size_t i = 0; i < pixels; ++i, rgba += 4)
         out[i] = rt_make_rgba32(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
@@ -79,13 +107,14 @@ rt_image rt_load_image(std::string_view file, std::int32_t mode, rt_where where)
         rt_error(rt_err_illegal_function_call, where);
         return rt_no_image;
     }
-    std::vector<unsigned char> bytes;
+    ImagePixels decoded;
     std::string why;
-    if (!read_whole_file(std::string(file), rt_image_load_max_file, bytes, why)) return fail(file, why);
-    const rt_image image = image_load_decode(ImageLoadRequest{bytes.data(), bytes.size(), mode, where}, why);
-    if (image == rt_no_image) return fail(file, why);
+    if (!image_preload_take(file, decoded) && !image_load_file(std::string(file), decoded, why)) {
+        if (decoded.no_memory) rt_error(rt_err_out_of_memory, where);
+        return fail(file, why);
+    }
     last_error.clear();
-    return image;
+    return add_image(std::move(decoded), mode);
 }
 
 std::string_view rt_load_image_error() { return last_error; }

@@ -130,24 +130,23 @@ std::uint32_t pixel_at(const Reader& r, const BmpLayout& bmp, const unsigned cha
 
 }  // namespace
 
-rt_image image_load_bmp(const ImageLoadRequest& request, std::string& why) {
+bool image_load_bmp(const ImageLoadRequest& request, ImagePixels& out, std::string& why) {
     const Reader r{request.bytes, request.size};
     BmpLayout bmp;
-    if (!read_layout(r, bmp, why) || !image_load_size_ok(bmp.width, bmp.height, why)) return rt_no_image;
+    if (!read_layout(r, bmp, why) || !image_load_size_ok(bmp.width, bmp.height, why)) return false;
     // The size is within limits here, so this cannot overflow. The rows
     // must all be in the file before the picture's memory is taken.
     bmp.stride = static_cast<std::size_t>((bmp.width * bmp.bits + 31) / 32 * 4);
     if (bmp.pixels_at > r.size || (r.size - bmp.pixels_at) / bmp.stride < static_cast<std::size_t>(bmp.height)) {
         why = "BMP: truncated pixel data";
-        return rt_no_image;
+        return false;
     }
-    const rt_image image = image_load_new(request, bmp.width, bmp.height, why);
-    if (image == rt_no_image) return rt_no_image;
-    std::uint32_t* out = rt_image_pixels(image);
+    if (!image_load_alloc(out, bmp.width, bmp.height, why)) return false;
+    std::uint32_t* to = out.pixels.data();
     for (std::int64_t y = 0; y < bmp.height; ++y) {
         const std::int64_t stored = bmp.top_down ? y : bmp.height - 1 - y;
         const unsigned char* row = r.bytes + bmp.pixels_at + static_cast<std::size_t>(stored) * bmp.stride;
-        for (std::int64_t x = 0; x < bmp.width; ++x) *out++ = pixel_at(r, bmp, row, x);
+        for (std::int64_t x = 0; x < bmp.width; ++x) *to++ = pixel_at(r, bmp, row, x);
     }
-    return image;
+    return true;
 }

@@ -53,15 +53,9 @@ bool data_can_hold(const jpeg_decompress_struct& info, std::size_t size, std::st
     return false;
 }
 
-struct JpegJob {
-    const ImageLoadRequest* request;
-    std::string* why;
-    rt_image image;
-};
-
-// Returns true when the image was filled; on false job.image may hold an
-// image created before the failure.
-bool decode(JpegJob& job, JpegErrors& errors) {
+// Returns true when the pixels were filled; on false they may hold a
+// picture cut short, which the caller drops.
+bool decode(const ImageLoadRequest& request, ImagePixels& out, std::string& why, JpegErrors& errors) {
     jpeg_decompress_struct info {};
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jpeg_fail;
@@ -71,21 +65,16 @@ bool decode(JpegJob& job, JpegErrors& errors) {
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, job.request->bytes, static_cast<unsigned long>(job.request->size));
+    jpeg_mem_src(&info, request.bytes, static_cast<unsigned long>(request.size));
     jpeg_read_header(&info, TRUE);
-    if (!image_load_size_ok(info.image_width, info.image_height, *job.why) ||
-        !data_can_hold(info, job.request->size, *job.why)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    job.image = image_load_new(*job.request, info.image_width, info.image_height, *job.why);
-    if (job.image == rt_no_image) {
+    if (!image_load_size_ok(info.image_width, info.image_height, why) || !data_can_hold(info, request.size, why) ||
+        !image_load_alloc(out, info.image_width, info.image_height, why)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     info.out_color_space = pixel_order;
     jpeg_start_decompress(&info);
-    std::uint32_t* pixels = rt_image_pixels(job.image);
+    std::uint32_t* pixels = out.pixels.data();
     const JDIMENSION width = info.output_width;
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + std::size_t{info.output_scanline} * width);
@@ -98,11 +87,9 @@ bool decode(JpegJob& job, JpegErrors& errors) {
 
 }  // namespace
 
-rt_image image_load_jpeg(const ImageLoadRequest& request, std::string& why) {
+bool image_load_jpeg(const ImageLoadRequest& request, ImagePixels& out, std::string& why) {
     JpegErrors errors {};
-    JpegJob job{&request, &why, rt_no_image};
-    if (decode(job, errors)) return job.image;
+    if (decode(request, out, why, errors)) return true;
     if (errors.message[0] != '\0') why = std::string("JPEG: ") + errors.message;
-    if (job.image != rt_no_image) rt_free_image(job.image, request.where);
-    return rt_no_image;
+    return false;
 }

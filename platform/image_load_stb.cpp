@@ -77,10 +77,10 @@ constexpr stbi_io_callbacks stb_callbacks{stb_read, stb_skip, stb_eof};
 
 }  // namespace
 
-rt_image image_load_other(const ImageLoadRequest& request, std::string& why) {
+bool image_load_other(const ImageLoadRequest& request, ImagePixels& out, std::string& why) {
     if (request.size > static_cast<std::size_t>(INT_MAX)) {
         why = "file too large";
-        return rt_no_image;
+        return false;
     }
     StbSource source{request.bytes, static_cast<int>(request.size), 0, false};
     int width = 0;
@@ -88,12 +88,11 @@ rt_image image_load_other(const ImageLoadRequest& request, std::string& why) {
     int channels = 0;
     if (!stbi_info_from_callbacks(&stb_callbacks, &source, &width, &height, &channels)) {
         why = std::string("unknown or damaged picture: ") + stbi_failure_reason();
-        return rt_no_image;
+        return false;
     }
     if (!image_load_size_ok(width, height, why) || !image_load_other_fits_file(request, width, height, why))
-        return rt_no_image;
-    const rt_image image = image_load_new(request, width, height, why);
-    if (image == rt_no_image) return rt_no_image;
+        return false;
+    if (!image_load_alloc(out, width, height, why)) return false;
     source = StbSource{request.bytes, static_cast<int>(request.size), 0, false};
     int got_width = 0;
     int got_height = 0;
@@ -102,10 +101,9 @@ rt_image image_load_other(const ImageLoadRequest& request, std::string& why) {
         why = std::string("damaged picture: ") +
               (rgba == nullptr ? stbi_failure_reason() : source.overrun ? "truncated" : "size changed");
         stbi_image_free(rgba);
-        rt_free_image(image, request.where);
-        return rt_no_image;
+        return false;
     }
-    image_load_from_rgba(image, rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    image_load_from_rgba(out.pixels.data(), rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     stbi_image_free(rgba);
-    return image;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "hw_queue.h"
+#include "image_preload.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void rt_image_remove(rt_image handle) {
 }
 
 void rt_images_reset() {
+    image_preload_clear();
     images.clear();
     screen_handle = rt_no_image;
     dest_handle = rt_no_image;

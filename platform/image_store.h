@@ -55,5 +55,6 @@ rt_image rt_image_screen();
 rt_image rt_image_add(RtImage&& image);
 // Drops an image (no error for a dead handle).
 void rt_image_remove(rt_image handle);
-// Frees every image and resets the destination and screen (tests).
+// Frees every image, drops every preloaded picture and resets the
+// destination and screen (tests).
 void rt_images_reset();

@@ -8,7 +8,9 @@
 // Pictures are outside input: the size is checked before any pixel memory
 // is taken, and a truncated or corrupt picture fails cleanly.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "rt_image.h"
 
@@ -26,3 +28,12 @@ rt_image rt_load_image(std::string_view file, std::int32_t mode, rt_where where 
 
 // Why the last rt_load_image failed (empty after a success).
 std::string_view rt_load_image_error();
+
+// A hint that the game is about to load these picture files in this order:
+// worker threads decode them meanwhile, and rt_load_image takes a file's
+// pixels from there (waiting while they are being decoded). Nothing else
+// changes: the handles, the images and any failure, reported when that file
+// is loaded, are as without the hint. The files must not change between the
+// hint and their loads. A new hint (an empty list too) or rt_images_reset
+// drops what an earlier one left untaken.
+void rt_preload_images(std::vector<std::string> files);

@@ -19,13 +19,23 @@
 // Thread-safe: the game thread calls the operations while the backend's
 // service thread calls rt_sound_service every 16 ms.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "rt_error.h"
 
 using rt_sound = std::int32_t;
 
 rt_sound rt_sound_open(std::string_view file, std::string_view capabilities, rt_where where = rt_where::current());
+// A hint that the game is about to open these sound files in this order:
+// from the next open on, worker threads decode and resample them, and
+// rt_sound_open takes a file's samples from there (waiting while they are
+// being decoded). Nothing else changes: the handles, the sounds and any
+// failure, reported when that file is opened, are as without the hint. The
+// files must not change between the hint and their opens. A new hint (an
+// empty list too) or rt_sound_reset drops what an earlier one left untaken.
+void rt_preload_sounds(std::vector<std::string> files);
 // Plays once from the start (a sound already playing starts over).
 void rt_sound_play(rt_sound sound, rt_where where = rt_where::current());
 // Plays from the start over and over until stopped.
@@ -60,6 +70,7 @@ enum class RtSoundOutput : std::int32_t {
 };
 RtSoundOutput rt_sound_output();
 
-// Closes every sound and the device; the next open chooses the output
-// again, trying OpenAL first unless `silent_only` is set (tests, shutdown).
+// Closes every sound and the device and drops every preloaded sound; the
+// next open chooses the output again, trying OpenAL first unless
+// `silent_only` is set (tests, shutdown).
 void rt_sound_reset(bool silent_only = false);

@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstring>
 
+#include "whole_file.h"
+
 namespace {
 
 // libvorbisfile reads the file from memory through these.
@@ -137,4 +139,13 @@ bool sound_resample(SoundPcm& pcm, std::int32_t rate, std::string& why) {
     pcm.samples = std::move(out);  // any frames not reached stay silent
     pcm.rate = rate;
     return true;
+}
+
+bool sound_read_ogg(const std::string& file, SoundPcm& pcm, std::string& why) {
+    std::vector<unsigned char> bytes;
+    return read_whole_file(file, sound_max_file, bytes, why) && sound_decode_ogg(bytes.data(), bytes.size(), pcm, why);
+}
+
+bool sound_load_file(const std::string& file, std::int32_t rate, SoundPcm& pcm, std::string& why) {
+    return sound_read_ogg(file, pcm, why) && (rate == 0 || sound_resample(pcm, rate, why));
 }

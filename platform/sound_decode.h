@@ -1,5 +1,6 @@
 #pragma once
-// Inside the sound service: Ogg Vorbis to 16-bit samples, and resampling.
+// Inside the sound service: Ogg Vorbis files to 16-bit samples, and
+// resampling. Nothing here touches shared state: any thread may decode.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,3 +26,9 @@ bool sound_decode_ogg(const unsigned char* bytes, std::size_t size, SoundPcm& pc
 // Converts to `rate` frames per second (speexdsp); the length becomes
 // frames x rate / old rate, rounded to nearest.
 bool sound_resample(SoundPcm& pcm, std::int32_t rate, std::string& why);
+
+// Reads and decodes a whole Ogg Vorbis file; false with the reason.
+bool sound_read_ogg(const std::string& file, SoundPcm& pcm, std::string& why);
+
+// sound_read_ogg, then resampling to `rate` unless it is 0 (no device).
+bool sound_load_file(const std::string& file, std::int32_t rate, SoundPcm& pcm, std::string& why);

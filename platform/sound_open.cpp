@@ -1,7 +1,6 @@
 // Opening and closing sounds: file, decoding, the slot and its source.
 #include <AL/al.h>
 
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,8 +9,8 @@
 #include "sound_decode.h"
 #include "sound_hook.h"
 #include "sound_output.h"
+#include "sound_preload.h"
 #include "sound_table.h"
-#include "whole_file.h"
 
 std::mutex sound_lock;
 std::array<SoundSlot, sound_slots> sound_table;
@@ -94,12 +93,10 @@ rt_sound open_sound(std::string_view file, std::string_view capabilities, rt_whe
         rate = sound_output_rate();
     }
     // Decoding takes a while: the service thread goes on meanwhile.
-    std::vector<unsigned char> bytes;
     SoundPcm pcm;
     std::string why;
-    if (!read_whole_file(std::string(file), sound_max_file, bytes, why) || !sound_decode_ogg(bytes.data(), bytes.size(), pcm, why))
+    if (!sound_preload_take(file, rate, pcm) && !sound_load_file(std::string(file), rate, pcm, why))
         return fail(file, why);
-    if (rate != 0 && !sound_resample(pcm, rate, why)) return fail(file, why);
 
     std::lock_guard hold(sound_lock);
     rt_sound handle = 1;
@@ -146,6 +143,7 @@ void rt_sound_close(rt_sound sound, rt_where where) {
 }
 
 void rt_sound_reset(bool silent_only) {
+    sound_preload_clear();
     std::lock_guard hold(sound_lock);
     for (SoundSlot& slot : sound_table) {
         if (slot.open) sound_release(slot);

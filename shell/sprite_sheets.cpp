@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/rt_image.h"
 #include "platform/rt_image_load.h"
@@ -23,18 +24,35 @@ bool names_png(const SpriteSheet& sheet) {
     return rt_str_instr(rt_str_ucase(fixed_text_view(sheet.file_name)), "PNG") != 0;
 }
 
-// The picture lies beside the name the table gives, under "imf".
-void load_sheet(SpriteSheet& sheet) {
+// The picture lies beside the name the table gives, under "imf". The
+// name is no longer than the field and ends in "imf", so it is also what
+// the field holds, trimmed, once it is stored there.
+std::string picture_file(const SpriteSheet& sheet) {
     std::string name = rt_str_rtrim(fixed_text_view(sheet.file_name));
     name.resize(name.size() - 3);
     name += "imf";
-    set_fixed_text(sheet.file_name, name);
+    return name;
+}
+
+void load_sheet(SpriteSheet& sheet) {
+    set_fixed_text(sheet.file_name, picture_file(sheet));
     sheet.image = rt_load_image(rt_str_rtrim(fixed_text_view(sheet.file_name)), canvas_image_mode);
+}
+
+// The pictures the loop below loads, in its order, so that they are
+// decoded meanwhile.
+std::vector<std::string> picture_files() {
+    std::vector<std::string> files;
+    for (const SpriteSheet& sheet : sprite_sheets) {
+        if (names_png(sheet)) files.push_back(picture_file(sheet));
+    }
+    return files;
 }
 
 }  // namespace
 
 void load_sheet_images() {
+    rt_preload_images(picture_files());
     for (std::size_t n = 0; n < pool_slots; ++n) {
         SpriteSheet& sheet = sprite_sheets[n];
         const bool has_png = names_png(sheet);

@@ -11,6 +11,7 @@
 #include "rt_error.h"
 #include "rt_file.h"
 #include "rt_number.h"
+#include "sound_preload.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void headless_reset(std::int64_t clock_ms) {
     rt_close_all();
     rt_display_reset();
     rt_images_reset();
+    sound_preload_clear();  // open sounds stay: tests reset those apart
     font_store_reset();
     rt_error_forget_places();
     rt_rnd_reset();

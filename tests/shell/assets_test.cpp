@@ -14,8 +14,10 @@
 
 #include "game_fixture.h"
 #include "headless.h"
+#include "image_preload.h"
 #include "image_store.h"
 #include "platform/rt_display.h"
+#include "platform/rt_image_load.h"
 #include "platform/rt_number.h"
 #include "platform/rt_sound.h"
 #include "platform/temp_folder.h"
@@ -23,6 +25,7 @@
 #include "shell/shared_state.h"
 #include "shell/sounds.h"
 #include "shell/sprite_sheets.h"
+#include "sound_preload.h"
 
 namespace {
 
@@ -227,6 +230,28 @@ TEST_F(AssetFiles, SheetsNamingPngLoadFromTheImfName) {
     EXPECT_EQ(rt_image_pixels(loaded_a), nullptr);
 }
 
+// The stand-in sheets, decoded ahead under the names the loop loads, are
+// what plain loads of those files give.
+TEST_F(AssetFiles, StandInSheetsAreThePicturesOfPlainLoads) {
+    fs::copy(stand_in_data_folder() / "data", "data", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(errors_during([] { load_assets(); }).empty());
+    EXPECT_FALSE(image_preload_pending());
+    int sheets = 0;
+    for (const SpriteSheet& sheet : sprite_sheets) {
+        const RtImage* image = rt_image_lookup(sheet.image);
+        if (image == nullptr) continue;
+        ++sheets;
+        const rt_image plain = rt_load_image(sheet_name(sheet), rt_mode_software);
+        const RtImage* expected = rt_image_lookup(plain);
+        ASSERT_NE(expected, nullptr) << sheet_name(sheet);
+        EXPECT_EQ(image->width, expected->width) << sheet_name(sheet);
+        EXPECT_EQ(image->height, expected->height) << sheet_name(sheet);
+        EXPECT_TRUE(image->pixels == expected->pixels) << sheet_name(sheet);
+        rt_free_image(plain);
+    }
+    EXPECT_GE(sheets, 20);
+}
+
 struct BarCase {
     std::int16_t done;
     std::int16_t total;
@@ -284,6 +309,9 @@ TEST_F(AssetFiles, EffectsLoadFromOneUpToTheFirstGap) {
         fs::remove_all("dezuzirar");
         for (int n : c.files) copy_stand_in("dezuzirar/oto1.ogg", "dezuzirar/oto" + std::to_string(n) + ".ogg");
         EXPECT_EQ(errors_during([] { load_sounds(); }), c.codes) << c.name;
+        // The effects were decoded ahead under the names opened: the last
+        // one taken, nothing is left.
+        EXPECT_FALSE(sound_preload_pending()) << c.name;
         EXPECT_EQ(sounds[0], 0.0f) << c.name;
         for (int n = 1; n <= 100; ++n) {
             if (n <= c.loaded) {
