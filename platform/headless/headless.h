@@ -28,10 +28,11 @@ struct HeadlessFrame {
 };
 
 // Back to the state at program start: clock at `clock_ms` after midnight,
-// every file closed, every image and loaded font freed, the display as at
-// start, no errors, no frames, answers "Yes", no keys, the repeat rule of
-// the error report forgotten, the random generator at its start state,
-// title empty, windowed, mouse shown.
+// every file closed, every image and loaded font freed, no picture or
+// sound decoded ahead, the display as at start, no errors, no frames,
+// answers "Yes", no keys, the repeat rule of the error report forgotten,
+// the random generator at its start state, title empty, windowed, mouse
+// shown.
 void headless_reset(std::int64_t clock_ms = 0);
 
 // The virtual clock (milliseconds since midnight, wraps at 86,400,000).
