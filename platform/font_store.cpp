@@ -25,7 +25,7 @@ struct FontFile {
     std::string name;
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written{};
-    std::vector<FT_Byte> bytes;  // FreeType reads faces from here
+    BigVector<FT_Byte> bytes;  // FreeType reads faces from here
 };
 
 struct LoadedFont {
@@ -94,7 +94,7 @@ std::int32_t units_to_pixels(const LoadedFont& f, long units) {
 // Font files are a few megabytes; anything far larger is not a font.
 constexpr std::int64_t max_font_file = 64 << 20;
 
-bool read_font_file(std::string_view name, std::vector<FT_Byte>& out) {
+bool read_font_file(std::string_view name, BigVector<FT_Byte>& out) {
     std::string why;
     return !name.empty() && read_whole_file(std::string(name), max_font_file, out, why) && !out.empty();
 }
@@ -206,7 +206,7 @@ rt_font font_store_load(std::string_view file, std::int32_t pixel_size) {
     auto f = std::make_unique<LoadedFont>();
     f->file = font_file(file);
     if (f->file == nullptr) return -1;
-    const std::vector<FT_Byte>& bytes = f->file->bytes;
+    const BigVector<FT_Byte>& bytes = f->file->bytes;
     if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &f->face) != 0) {
         return -1;
     }

@@ -17,6 +17,8 @@
 #include <mutex>
 #include <vector>
 
+#include "big_pages.h"
+
 enum class FrameSlotState : std::uint8_t { free, writing, ready, shown };
 
 struct FrameSlot {
@@ -24,7 +26,7 @@ struct FrameSlot {
     std::uint64_t order = 0;  // 0: never written
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::vector<std::uint32_t> pixels;  // width * height, row after row
+    PixelBuffer pixels;  // width * height, row after row
 };
 
 class FrameHandoff {

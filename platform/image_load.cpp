@@ -92,7 +92,7 @@ bool image_load_decode(const ImageLoadRequest& request, ImagePixels& out, std::s
 }
 
 bool image_load_file(const std::string& file, ImagePixels& out, std::string& why) {
-    std::vector<unsigned char> bytes;
+    BigVector<unsigned char> bytes;
     return read_whole_file(file, rt_image_load_max_file, bytes, why) &&
            image_load_decode(ImageLoadRequest{bytes.data(), bytes.size()}, out, why);
 }

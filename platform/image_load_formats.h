@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "big_pages.h"
 #include "rt_image.h"
 
 struct ImageLoadRequest {
@@ -21,7 +22,7 @@ struct ImageLoadRequest {
 struct ImagePixels {
     std::int32_t width = 0;
     std::int32_t height = 0;
-    std::vector<std::uint32_t> pixels;
+    PixelBuffer pixels;
     // The pixels' memory could not be had: the loader raises "out of
     // memory", as making the image would.
     bool no_memory = false;

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "big_pages.h"
 #include "rt_image.h"
 
 struct RtImage {
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t mode = rt_mode_software;
-    std::vector<std::uint32_t> pixels;  // width * height, row after row
+    PixelBuffer pixels;  // width * height, row after row
     // Text state of the image as a drawing destination.
     std::int32_t font = 16;
     rt_color32 foreground = 0xFFFFFFFFu;

@@ -142,7 +142,7 @@ bool sound_resample(SoundPcm& pcm, std::int32_t rate, std::string& why) {
 }
 
 bool sound_read_ogg(const std::string& file, SoundPcm& pcm, std::string& why) {
-    std::vector<unsigned char> bytes;
+    BigVector<unsigned char> bytes;
     return read_whole_file(file, sound_max_file, bytes, why) && sound_decode_ogg(bytes.data(), bytes.size(), pcm, why);
 }
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-bool read_whole_file(const std::string& path, std::int64_t max_bytes, std::vector<unsigned char>& bytes,
+bool read_whole_file(const std::string& path, std::int64_t max_bytes, BigVector<unsigned char>& bytes,
                      std::string& why) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {

@@ -13,8 +13,10 @@ constexpr std::int64_t last_freed_slot = 99;  // slot 100 is never visited
 
 }  // namespace
 
+std::string layer_picture_file(std::string_view name) { return picture_folder + rt_str_rtrim(name); }
+
 void load_layer_image(float n, std::string& name, float x, float y, float depth, float scroll) {
-    name = picture_folder + rt_str_rtrim(name);
+    name = layer_picture_file(name);
     Layer& layer = rt_at(layers, rt_cint64(n));
     if (layer.image < rt_no_image) rt_free_image(layer.image);
     // Stored untested: a failed load (-1) shows where the layer is drawn.

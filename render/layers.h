@@ -2,6 +2,11 @@
 // The current scene's background pictures in the `layers` table: loading,
 // freeing and drawing them onto the composition canvas.
 #include <string>
+#include <string_view>
+
+// The file a layer picture is loaded from: "./dezuzirar/" + name, trailing
+// blanks dropped.
+std::string layer_picture_file(std::string_view name);
 
 // Loads "./dezuzirar/" + name (trailing blanks dropped) into slot n, which
 // it frees first, and counts it in SceneState.last_layer. The full path is

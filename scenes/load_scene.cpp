@@ -234,6 +234,12 @@ void set_up(const SceneSetup& s) {
 
 bool is_stage_number(float id) { return id >= 1 && id <= 4 && rt_floor(id) == id; }
 
+const SceneSetup* find_setup(float scene_id) {
+    const auto* setup = std::find_if(scene_setups.begin(), scene_setups.end(),
+                                     [scene_id](const SceneSetup& s) { return s.id == scene_id; });
+    return setup == scene_setups.end() ? nullptr : setup;
+}
+
 }  // namespace
 
 void load_scene(float scene_id) {
@@ -245,10 +251,16 @@ void load_scene(float scene_id) {
     free_layer_images();
     game_record.gauge = 600;
 
-    const auto* setup = std::find_if(scene_setups.begin(), scene_setups.end(),
-                                     [scene_id](const SceneSetup& s) { return s.id == scene_id; });
-    if (setup != scene_setups.end()) set_up(*setup);
+    if (const SceneSetup* setup = find_setup(scene_id)) set_up(*setup);
     if (is_stage_number(scene_id)) spawn_character(ActorKind::banner, 600, 1, Facing::right, scene_id, 1);
     const float height = scene_state.world_height;
     add_block(BlockType::solid, -10, 0, 0, height, 0, height);
+}
+
+std::vector<std::string> scene_pictures(float scene_id) {
+    std::vector<std::string> files;
+    if (const SceneSetup* setup = find_setup(scene_id)) {
+        for (const SceneLayer& l : setup->layers) files.push_back(layer_picture_file(l.file));
+    }
+    return files;
 }

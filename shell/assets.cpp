@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/rt_display.h"
 #include "platform/rt_draw.h"
@@ -83,11 +85,11 @@ void draw_loading_bar(std::int16_t done, std::int16_t total) {
     rt_display();
 }
 
-void load_assets() {
+void load_assets(std::vector<std::string> then) {
     read_sheet_table();
     rt_image logo = show_logo();
     read_anim_scripts();
     rt_free_image(logo);
-    load_sheet_images();
+    load_sheet_images(std::move(then));
     load_sounds();
 }

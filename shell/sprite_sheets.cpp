@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,20 +40,21 @@ void load_sheet(SpriteSheet& sheet) {
     sheet.image = rt_load_image(rt_str_rtrim(fixed_text_view(sheet.file_name)), canvas_image_mode);
 }
 
-// The pictures the loop below loads, in its order, so that they are
-// decoded meanwhile.
-std::vector<std::string> picture_files() {
+// The pictures the loop below loads, in its order, then the ones loaded
+// next, so that they are decoded meanwhile.
+std::vector<std::string> picture_files(std::vector<std::string> then) {
     std::vector<std::string> files;
     for (const SpriteSheet& sheet : sprite_sheets) {
         if (names_png(sheet)) files.push_back(picture_file(sheet));
     }
+    files.insert(files.end(), std::make_move_iterator(then.begin()), std::make_move_iterator(then.end()));
     return files;
 }
 
 }  // namespace
 
-void load_sheet_images() {
-    rt_preload_images(picture_files());
+void load_sheet_images(std::vector<std::string> then) {
+    rt_preload_images(picture_files(std::move(then)));
     for (std::size_t n = 0; n < pool_slots; ++n) {
         SpriteSheet& sheet = sprite_sheets[n];
         const bool has_png = names_png(sheet);

@@ -78,7 +78,7 @@ void start_up() {
     create_tables();
     set_view_and_physics();
     open_screen_and_fonts();
-    load_assets();
+    load_assets(scene_pictures(scene_title));
     pace_frame();  // primes the clocks
     create_canvas();
     hud_on = -1.0f;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "big_pages.h"
 #include "hw_queue.h"
 #include "rt_display.h"
 
@@ -42,5 +43,5 @@ struct HwBatch {
     std::uint64_t frame = 0;  // order number of the frame it goes with
     RtDisplayOrder order = RtDisplayOrder::hardware_then_software;
     std::vector<HwCommand> commands;
-    std::vector<std::vector<std::uint32_t>> pictures;
+    std::vector<PixelBuffer> pictures;
 };

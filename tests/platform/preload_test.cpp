@@ -88,7 +88,7 @@ PictureRun load_all(const std::vector<std::string>& files) {
             l.width = image->width;
             l.height = image->height;
             l.mode = image->mode;
-            l.pixels = image->pixels;
+            l.pixels.assign(image->pixels.begin(), image->pixels.end());
         }
         run.loaded.push_back(std::move(l));
     }

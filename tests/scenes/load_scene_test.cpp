@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "actors/actor.h"
@@ -280,6 +281,26 @@ TEST_F(LoadScene, AnIdWithoutASceneBuildsOnlyTheCommonParts) {
         EXPECT_EQ(blocks[2].type, 0);
     }
     EXPECT_TRUE(headless_error_boxes().empty());
+}
+
+// The pictures a load will ask for, in the order of its layers (bg1c is
+// one picture behind three bands); a scene without layers names none.
+TEST_F(LoadScene, ScenePicturesNameTheLayersInLoadOrder) {
+    using Files = std::vector<std::string>;
+    const std::string d = "./dezuzirar/";
+    const struct {
+        float id;
+        Files files;
+    } cases[] = {
+        {-1, {d + "bg0.imf"}},
+        {0, {d + "bg0.imf"}},
+        {100, {d + "bg0.imf"}},
+        {10000, {d + "bed.imf", d + "bed2.imf"}},
+        {1, {d + "bg1a.imf", d + "bg1b.imf", d + "bg1c.imf", d + "bg1c.imf", d + "bg1c.imf"}},
+        {2, {}},
+        {5.1f, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(scene_pictures(c.id), c.files) << c.id;
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 
 #include "game_fixture.h"
 #include "headless.h"
+#include "image_preload.h"
 #include "image_store.h"
 #include "platform/rt_display.h"
+#include "platform/rt_image_load.h"
 #include "platform/rt_text.h"
 #include "shell/main_loop.h"
 #include "shell/shared_state.h"
@@ -69,6 +71,21 @@ TEST_F(StartUp, OpensScreenFontsIconsAndCanvas) {
     EXPECT_EQ(canvas->mode, rt_mode_software);
     EXPECT_EQ(layers[0].width, 0);
     EXPECT_EQ(layers[0].depth, 0);
+}
+
+// The title's background is decoded ahead with the sprite sheets: it is the
+// picture a plain load gives, and nothing decoded ahead is left over.
+TEST_F(StartUp, TitleBackgroundDecodedAheadIsThePlainPicture) {
+    EXPECT_FALSE(image_preload_pending());
+    const RtImage* background = rt_image_lookup(layers[2].image);
+    ASSERT_NE(background, nullptr);
+    const rt_image plain = rt_load_image("./dezuzirar/bg0.imf", rt_mode_software);
+    const RtImage* expected = rt_image_lookup(plain);
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(background->width, 960);
+    EXPECT_EQ(background->height, 540);
+    EXPECT_TRUE(background->pixels == expected->pixels);
+    rt_free_image(plain);
 }
 
 // A text field nothing has assigned holds zero bytes, not spaces.
