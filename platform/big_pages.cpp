@@ -25,7 +25,7 @@ constexpr std::size_t nearly_full = large_page / 16 * 15;
 std::size_t round_up(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
 
 // The length mapped for a buffer: its whole large pages, then the last
-// piece as a large page when nearly full, else in small pages.
+// block as a large page when nearly full, else in small pages.
 std::size_t mapped_length(std::size_t bytes) {
     const std::size_t whole = bytes / large_page * large_page;
     const std::size_t rest = bytes - whole;

@@ -1,10 +1,10 @@
 #pragma once
 // Inside the platform: memory for the large buffers (pictures, frames, whole
 // files). A buffer of at least 15/16 of 2 MiB is mapped on its own, starting
-// on a 2 MiB boundary, and its whole 2 MiB pieces are offered to the kernel
+// on a 2 MiB boundary, and its whole 2 MiB blocks are offered to the kernel
 // as large pages: writing it the first time then costs a page fault per
 // 2 MiB instead of one per 4 KiB (a picture of the screen's size is one large
-// page). Only a last piece filled to 15/16 is taken whole, so a buffer
+// page). Only a last block filled to 15/16 is taken whole, so a buffer
 // wastes less than 1/16 of a large page. Smaller buffers come from the heap,
 // and so does every buffer in a build with the address or thread sanitizer,
 // so that they watch each one.
