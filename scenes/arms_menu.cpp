@@ -4,13 +4,12 @@
 // (SceneState.script_var1) out of 25.
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "actors/animation.h"
 #include "actors/arms.h"
 #include "physics/camera_orders.h"
 #include "scenes/load_scene.h"
+#include "scenes/owned_arms.h"
 #include "scenes/scene_blocks.h"
 #include "scenes/scene_id.h"
 #include "scenes/scene_mechanics.h"
@@ -31,17 +30,6 @@ constexpr std::array<std::int16_t, arm_type_count> arm_id_of_type{1,  3,  5,  7,
                                                                    19, 23, 25, 27, 29, 31, 33, 35, 39,
                                                                    41, 43, 45, 48, 50, 52, 54};
 
-bool is_owned(std::int16_t type) {
-    const std::string mark = "+" + std::to_string(type) + "+";
-    return fixed_text_view(game_record.arm_list).find(mark) != std::string_view::npos;
-}
-
-std::int16_t count_owned_types() {
-    std::int16_t owned = 0;
-    for (std::int16_t t = 1; t <= arm_type_count; ++t) owned = static_cast<std::int16_t>(owned + (is_owned(t) ? 1 : 0));
-    return owned;
-}
-
 void choose_hand(std::int16_t command) {
     game_record.arms_menu_side = command;
     characters[hand_cursor].x = command >= 1 ? right_hand_x : left_hand_x;
@@ -57,7 +45,7 @@ std::int16_t next_owned_type(std::int16_t type, std::int16_t by) {
         type = static_cast<std::int16_t>(type + by);
         if (type > arm_type_count) type = 1;
         if (type < 1) type = arm_type_count;
-        if (is_owned(type)) return type;
+        if (is_arm_type_owned(type)) return type;
     }
     return 0;
 }
@@ -75,7 +63,7 @@ void change_arm(std::int16_t command) {
 }  // namespace
 
 void run_arms_menu() {
-    if (scene_state.step_timer == 1) scene_state.script_var1 = count_owned_types();
+    if (scene_state.step_timer == 1) scene_state.script_var1 = count_owned_arm_types();
     game_record.lives = game_record.start_lives;
     set_camera_pan(1.0f, 0.0f, 0.0f, 8.0f);
     if (is_confirm_command(menu_command())) {

@@ -1,5 +1,5 @@
 #pragma once
-// The owned-arms list as the room reads it: arm type n is owned when "+n+"
+// The owned-arms list as the menus read it: arm type n is owned when "+n+"
 // (n in decimal, no leading zeros or blanks) occurs in GameRecord.arm_list.
 #include <cstdint>
 
