@@ -32,6 +32,16 @@ T ceil_div(T a, T b) {
 // where division is cheap; longer ones (up to 2^32) need 128.
 constexpr i64 short_length = i64{1} << 30;
 
+bool fits_64_bits(i64 s_len, i64 d_len) { return s_len < short_length && d_len < short_length; }
+
+// Source step of destination step i and its remainder, worked out in T.
+template <class T>
+i64 step_in(i64 i, i64 s_len, i64 d_len, i64& rem) {
+    const T num = (2 * static_cast<T>(i) + 1) * s_len;
+    rem = static_cast<i64>(num % (2 * static_cast<T>(d_len)));
+    return static_cast<i64>(num / (2 * static_cast<T>(d_len)));
+}
+
 // One axis of the mapping, clipped to both images.
 struct AxisMap {
     i64 d1, d_dir;  // first destination corner, +1 or -1
@@ -42,16 +52,20 @@ struct AxisMap {
     // Source step of destination step i, and the remainder that lets the
     // next steps follow by addition.
     i64 source_step(i64 i, i64& rem) const {
-        if (s_len < short_length && d_len < short_length) {
-            const i64 num = (2 * i + 1) * s_len;
-            rem = num % (2 * d_len);
-            return num / (2 * d_len);
-        }
-        const i128 num = (2 * static_cast<i128>(i) + 1) * s_len;
-        rem = static_cast<i64>(num % (2 * static_cast<i128>(d_len)));
-        return static_cast<i64>(num / (2 * static_cast<i128>(d_len)));
+        return fits_64_bits(s_len, d_len) ? step_in<i64>(i, s_len, d_len, rem) : step_in<i128>(i, s_len, d_len, rem);
     }
 };
+
+// Narrows the steps lo..hi to those whose source step lands in j_lo..j_hi
+// (the source step rises with i), worked out in T.
+template <class T>
+void keep_steps_landing(AxisMap& m, i64 lo, i64 hi, i64 j_lo, i64 j_hi) {
+    const T two_s = 2 * static_cast<T>(m.s_len), two_d = 2 * static_cast<T>(m.d_len);
+    const T first = ceil_div<T>(two_d * j_lo - m.s_len, two_s);
+    const T last = ceil_div<T>(two_d * (j_hi + 1) - m.s_len, two_s) - 1;
+    m.i_lo = static_cast<i64>(std::max<T>(lo, first));
+    m.i_hi = static_cast<i64>(std::min<T>(hi, last));
+}
 
 AxisMap map_axis(i64 d1, i64 d2, i64 d_size, i64 s1, i64 s2, i64 s_size) {
     AxisMap m{d1, d2 < d1 ? -1 : 1, s1, s2 < s1 ? -1 : 1, 0, 0, 0, 0};
@@ -80,18 +94,11 @@ AxisMap map_axis(i64 d1, i64 d2, i64 d_size, i64 s1, i64 s2, i64 s_size) {
         m.i_hi = 0;
         return m;
     }
-    // The source step rises with i: keep the steps landing in j_lo..j_hi.
-    if (m.s_len < short_length && m.d_len < short_length) {
-        const i64 two_s = 2 * m.s_len, two_d = 2 * m.d_len;
-        m.i_lo = std::max(lo, ceil_div(two_d * j_lo - m.s_len, two_s));
-        m.i_hi = std::min(hi, ceil_div(two_d * (j_hi + 1) - m.s_len, two_s) - 1);
-        return m;
+    if (fits_64_bits(m.s_len, m.d_len)) {
+        keep_steps_landing<i64>(m, lo, hi, j_lo, j_hi);
+    } else {
+        keep_steps_landing<i128>(m, lo, hi, j_lo, j_hi);
     }
-    const i128 two_s = 2 * static_cast<i128>(m.s_len), two_d = 2 * static_cast<i128>(m.d_len);
-    const i128 first = ceil_div(two_d * j_lo - m.s_len, two_s);
-    const i128 last = ceil_div(two_d * (j_hi + 1) - m.s_len, two_s) - 1;
-    m.i_lo = static_cast<i64>(std::max<i128>(lo, first));
-    m.i_hi = static_cast<i64>(std::min<i128>(hi, last));
     return m;
 }
 
