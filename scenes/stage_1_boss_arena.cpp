@@ -1,4 +1,4 @@
-// Stage 1, step 3: the view held on the arena (left 8500, top 0) with the
+// Stage 1, step 3: the view held on the arena (left 8500, top 259) with the
 // player inside x 8500..9500; the stage boss drops in from above, and once
 // it is beaten (state 9) and has come to rest on a block the stage clear
 // takes over in place, with everything of the stage still there.
@@ -27,7 +27,7 @@ bool stage_boss_beaten_and_landed() {
 }  // namespace
 
 void run_stage_1_boss_arena() {
-    set_camera_pan(1.0f, 8500.0f, 0.0f, 4.0f);
+    set_camera_pan(1.0f, 8500.0f, floor_view_top, 4.0f);
     set_camera_bounds(8500, 9500, 0, 800);
     if (scene_state.step_timer == 1) spawn_stage_boss();
     if (stage_boss_beaten_and_landed()) enter_scene_in_place(SceneId::stage_1_clear);

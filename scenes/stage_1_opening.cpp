@@ -17,9 +17,9 @@ constexpr float held_view_from = 2400;
 
 void order_camera() {
     if (camera.right <= held_view_from) {
-        set_camera_pan(4.0f, -300.0f, 259.0f, 8.0f);
+        set_camera_pan(4.0f, -300.0f, floor_view_top, 8.0f);
     } else {
-        set_camera_pan(1.0f, 1800.0f, 259.0f, 4.0f);
+        set_camera_pan(1.0f, 1800.0f, floor_view_top, 4.0f);
         set_camera_bounds(1800, 2800, 259, 800);
     }
 }

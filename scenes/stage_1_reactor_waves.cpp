@@ -114,10 +114,10 @@ void run_sub_phase() {
 
 void order_camera() {
     if (scene_state.script_var2 == arena) {
-        set_camera_pan(1.0f, 3890.0f, 0.0f, 8.0f);
+        set_camera_pan(1.0f, 3890.0f, floor_view_top, 8.0f);
         set_camera_bounds(3890, 4850, 0, 800);
     } else {
-        set_camera_pan(4.0f, -500.0f, 0.0f, 8.0f);
+        set_camera_pan(4.0f, -500.0f, floor_view_top, 8.0f);
         if (camera.left < 2585) set_camera_bounds(2585, 12000, 0, 800);
     }
     if (scene_state.script_var2 == arena_over) set_camera_bounds(0, 0, 0, 0);

@@ -20,7 +20,7 @@ void lay_out_formations() {
 }  // namespace
 
 void run_stage_1_scrolling_run() {
-    set_camera_pan(4.0f, -300.0f, 259.0f, 8.0f);
+    set_camera_pan(4.0f, -300.0f, floor_view_top, 8.0f);
     if (scene_state.step_timer < 1000 && every_steps(200)) {
         spawn_character(ActorKind::grunt, camera.left - 200, camera.bottom, Facing::right, 10, 3);
     }

@@ -6,6 +6,10 @@
 
 #include "actors/actor.h"
 
+// The top edge at which the stage's pans hold the view: the level's lowest
+// view (800 - 541), so the floor at y 720 and everyone on it are in sight.
+inline constexpr float floor_view_top = 259;
+
 // Step 0: the opening area with a held camera, the mid-stage boss created.
 void run_stage_1_opening();
 // Step 1: reactor waves, then the arena fight with the mid-stage boss.

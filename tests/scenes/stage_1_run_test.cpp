@@ -2,6 +2,7 @@
 // through the headless driver: title, arms menu, stage 1.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,17 @@ TEST(WholeRun, TitleArmsMenuAndStageOneToTheFirstTrigger) {
     EXPECT_TRUE(headless_error_boxes().empty());
 }
 
+// The boss of the arena in play: the mid-stage boss in step 1's arena,
+// the stage boss in step 3.
+const Actor* arena_boss() {
+    std::int16_t slot = 0;
+    if (scene_state.step == 1 && scene_state.script_var2 == 4) slot = scene_state.script_var1;
+    if (scene_state.step == 3) slot = scene_state.boss_slot;
+    if (slot <= 0 || slot > 100) return nullptr;
+    const Actor& boss = characters[static_cast<std::size_t>(slot)];
+    return boss.kind == ActorKind::stage_boss ? &boss : nullptr;
+}
+
 // Scripted play: run right attacking with the two arms in turn; in the
 // arenas go for the boss, and jump at the final boss, which keeps to the
 // air above the floor.
@@ -90,7 +102,7 @@ public:
 
     void step() {
         const Actor& player = characters[1];
-        const Actor* boss = boss_in_play();
+        const Actor* boss = arena_boss();
         const double target = boss != nullptr ? boss->x : player.x + 1000;
         const double dx = target - player.x;
         walk(dx > 60 ? scan::right : dx < -60 ? scan::left : 0);
@@ -104,15 +116,6 @@ private:
     GameDriver& game_;
     std::uint8_t walking_ = 0;
     int jump_frames_ = 0;
-
-    static const Actor* boss_in_play() {
-        std::int16_t slot = 0;
-        if (scene_state.step == 1 && scene_state.script_var2 == 4) slot = scene_state.script_var1;
-        if (scene_state.step == 3) slot = scene_state.boss_slot;
-        if (slot <= 0 || slot > 100) return nullptr;
-        const Actor& boss = characters[static_cast<std::size_t>(slot)];
-        return boss.kind == ActorKind::stage_boss ? &boss : nullptr;
-    }
 
     void walk(std::uint8_t key) {
         if (key == walking_) return;
@@ -134,16 +137,60 @@ private:
     }
 };
 
+bool in_view(const Actor& a) {
+    return camera.left <= a.x && a.x <= camera.right && camera.top < a.y && a.y <= camera.bottom;
+}
+
+// What the view showed over a run, step by step of the stage script: the
+// player's feet whenever it stood on the floor (blocks 1 and 2, top y 720),
+// and the boss of the arena.
+class ViewWatch {
+public:
+    void look() {
+        const std::size_t step = static_cast<std::size_t>(scene_state.step);
+        if (step >= 4) return;
+        const Actor& player = characters[1];
+        if (player.standing_block == 1 || player.standing_block == 2) {
+            ++on_floor_[step];
+            // Frames of one logic step each: the camera seen is the step's.
+            EXPECT_EQ(frame_period, 0.016);
+            if (!(camera.top < player.y && player.y <= camera.bottom) && misses_[step]++ == 0) {
+                ADD_FAILURE() << "step " << step << ": feet at y " << player.y << " outside the view's top "
+                              << camera.top << " .. bottom " << camera.bottom;
+            }
+        }
+        const Actor* boss = arena_boss();
+        if (boss != nullptr && in_view(*boss)) ++boss_seen_[step];
+    }
+
+    int on_floor(std::size_t step) const { return on_floor_[step]; }
+    int boss_seen(std::size_t step) const { return boss_seen_[step]; }
+
+private:
+    std::array<int, 4> on_floor_{};
+    std::array<int, 4> misses_{};
+    std::array<int, 4> boss_seen_{};
+};
+
 TEST(WholeRun, BothBossesBeatenReachTheStageClear) {
     GameDriver game(veteran_settings);
     play_into_stage_1(game);
     if (HasFatalFailure()) return;
     ScriptedPlayer player(game);
+    ViewWatch view;
     constexpr int most_frames = 60000;  // 16 minutes of play
     for (int n = 0; n < most_frames; ++n) {
         if (scene_state.scene_id != 1.0f) break;
         player.step();
+        if (scene_state.scene_id == 1.0f) view.look();
     }
+    // The player stood on the floor in every step of the script, and its
+    // feet were in the view each time (checked as it went).
+    for (std::size_t step = 0; step < 4; ++step) EXPECT_GT(view.on_floor(step), 0) << "step " << step;
+    // The mid-stage boss in its arena (step 1) and the stage boss (step 3)
+    // were in sight at least part of the time.
+    EXPECT_GT(view.boss_seen(1), 0);
+    EXPECT_GT(view.boss_seen(3), 0);
     EXPECT_EQ(scene_state.scene_id, 5.1f) << "stage step " << +scene_state.step << ", player at x "
                                           << characters[1].x << ", lives " << game_record.lives;
     EXPECT_EQ(game.scene_trail(), (std::vector<float>{-1.0f, 0.0f, 1.0f, 5.1f}));

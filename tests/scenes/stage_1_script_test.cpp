@@ -261,6 +261,7 @@ TEST_F(StageOneWaves, LastWaveStartsTheArena) {
     EXPECT_EQ(characters[static_cast<std::size_t>(boss)].anim, 1);
     // The arena's camera in the same call.
     EXPECT_EQ(camera.pan_x, 3890);
+    EXPECT_EQ(camera.pan_y, 259);  // the lowest view: the floor (y 720) in sight
     EXPECT_EQ(camera.player_min_x, 3890);
     EXPECT_EQ(camera.player_max_x, 4850);
 }
@@ -343,7 +344,7 @@ TEST_F(StageOneWaves, ArenaEndsWhenTheBossSlotHoldsNoBoss) {
         EXPECT_EQ(scene_state.script_var1, 0);
         EXPECT_EQ(scene_state.script_var2, 5);
         // Led from the player again, the confinement off.
-        EXPECT_EQ(camera.pan_y, 0);
+        EXPECT_EQ(camera.pan_y, 259);
         EXPECT_EQ(camera.player_min_x, 0);
         EXPECT_EQ(camera.player_max_x, 0);
     }
@@ -356,7 +357,7 @@ TEST_F(StageOneWaves, WaveCameraConfinesLeftOf2585) {
     call_at(5);
     EXPECT_EQ(camera.pan_mode, 1);
     EXPECT_EQ(camera.pan_x, 2500);  // the player's x - 500, above the left edge
-    EXPECT_EQ(camera.pan_y, 0);
+    EXPECT_EQ(camera.pan_y, 259);
     EXPECT_EQ(camera.player_min_x, 2585);
     EXPECT_EQ(camera.player_max_x, 12000);
     EXPECT_EQ(camera.player_min_y, 0);
@@ -433,7 +434,7 @@ TEST_F(StageOne, BossArenaHoldsTheViewAndDropsTheBossIn) {
     EXPECT_EQ(made[0], (Seen{ActorKind::stage_boss, 9300, -200, l, 9, 3}));
     EXPECT_EQ(characters[static_cast<std::size_t>(scene_state.boss_slot)].kind, ActorKind::stage_boss);
     EXPECT_EQ(camera.pan_x, 8500);
-    EXPECT_EQ(camera.pan_y, 0);
+    EXPECT_EQ(camera.pan_y, 259);
     EXPECT_EQ(camera.pan_speed, 4.0f);
     EXPECT_EQ(camera.player_min_x, 8500);
     EXPECT_EQ(camera.player_max_x, 9500);

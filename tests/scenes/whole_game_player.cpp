@@ -107,9 +107,15 @@ bool StagePlayer::take_arm() {
 
 // The flying boss keeps to the half of the view away from the player:
 // stay about 290 px from it, jump when no shot would land on the way
-// down, fire a straight shot when it would meet the boss's middle.
+// down, fire a straight shot when it would meet the boss's middle. Its
+// patrol reaches down to the floor, where the shots pass over its head:
+// there the player goes for it as in the mid-stage arena.
 void StagePlayer::boss_arena() {
     const Actor& boss = *boss_in_play();
+    if (boss.standing_block != 0) {
+        run_and_fire();
+        return;
+    }
     const bool boss_right = boss.x > camera.left + 480.0f;
     const double dx = boss.x + (boss_right ? -290.0 : 290.0) - player().x;
     walk(dx > 40 ? scan::right : dx < -40 ? scan::left : 0);

@@ -124,6 +124,8 @@ TEST(WholeGame, ThroughBothBossesToTheGalleryAndTheRoom) {
     ASSERT_EQ(scene_state.scene_id, 5.1f) << "stage step " << +scene_state.step << ", player at x "
                                           << characters[1].x << ", lives " << game_record.lives;
     EXPECT_EQ(stage.taken_arm(), 13);  // a position reactor's: arm type 7
+    // (type 4 comes with it: a beaten enemy's arm taken in the final arena,
+    // where the player fights the boss on the floor.)
 
     // The clear banner leaves by itself; then the bonus game.
     ASSERT_TRUE(game.wait_until([] { return scene_state.step == 1; }, 400));
@@ -131,7 +133,7 @@ TEST(WholeGame, ThroughBothBossesToTheGalleryAndTheRoom) {
     EXPECT_GE(scene_state.script_var5, 8) << "the time limit was " << game_record.gauge << " steps";
     ASSERT_TRUE(game.wait_until([] { return scene_state.step == 3; }, 400));
     game.frame();
-    EXPECT_EQ(settings_file(), saved(50, "+1+2++7++a1++a2+"));
+    EXPECT_EQ(settings_file(), saved(50, "+1+2++7++4++a1++a2+"));
     game.frames(100);
     game.tap(scan::s);
     wait_for_gallery_selection(game);
@@ -157,17 +159,17 @@ TEST(WholeGame, ThroughBothBossesToTheGalleryAndTheRoom) {
     ASSERT_EQ(scene_state.scene_id, -1.0f);
     EXPECT_EQ(scene_state.step, 1);
 
-    // The room: types 1, 2 and 7 owned, so the view slides to 150; without
-    // type 3 or 8 the only pose is 11.
+    // The room: types 1, 2, 7 and 4 owned, so the view slides to 200;
+    // without type 3 or 8 the only pose is 11.
     tap_and_settle(game, scan::down);
     tap_and_settle(game, scan::down);
     game.tap(scan::s);
     ASSERT_TRUE(game.wait_until([] { return scene_state.scene_id == 10000.0f; }, 5));
     game.frames(120);
-    EXPECT_EQ(scene_state.script_var1, 3);
+    EXPECT_EQ(scene_state.script_var1, 4);
     EXPECT_EQ(characters[1].anim, 11);
-    EXPECT_EQ(camera.left, 150.0f);
-    EXPECT_EQ(characters[1].x, 630.0);
+    EXPECT_EQ(camera.left, 200.0f);
+    EXPECT_EQ(characters[1].x, 680.0);
     game.tap(scan::x);
     ASSERT_TRUE(game.wait_until([] { return scene_state.scene_id == -1.0f; }, 120));
     EXPECT_EQ(scene_state.step, 1);
