@@ -62,18 +62,20 @@ void add_player_rows(std::vector<AnimRow>& rows) {
     // to idle. Never state 10, which would remove the player and reload
     // the scene.
     player(10, state_immune, {{P::hurt, 0.25, 0, 0, hurt_sound}, {P::hurt, 0.25, 0, 8}}, End::link, 1);
-    // The game-over pose holds through the panels, out of states 9 and 10
-    // so the controls still give menu commands, and not walking.
-    player(11, state_no_walk, {{P::hurt, 0.5, 0, 8}, {P::stand, 0.0}}, End::hold);
-    // The room poses keep the state.
-    player(12, 0, {{P::action, 0.5}, {P::stand, 0.5}}, End::loop);
-    player(13, 0, {{P::air, 0.4}, {P::breathe, 0.4}}, End::loop);
-    player(14, 0, {{P::stride_a, 0.4}, {P::stride_b, 0.4}}, End::loop);
-    player(15, 0, {{P::action, 0.3}, {P::stand, 0.0}}, End::hold);
-    player(16, state_ready, {{P::breathe, 0.1}}, End::link, 1, hurt_standing);
-    player(17, 0, {{P::breathe, 0.3}, {P::air, 0.3}}, End::loop, 0, hurt_standing);
-    player(18, 0, {{P::stride_b, 0.4}, {P::action, 0.4}}, End::loop);
-    player(19, 0, {{P::air, 0.3}, {P::stand, 0.0}}, End::hold);
+    // The game-over pose and the room poses float (no gravity): the game
+    // over puts the player 200 px above the view's bottom edge, and the
+    // room keeps it at the view's middle with no floor under it. The
+    // game-over pose holds through the panels, out of states 9 and 10 so
+    // the controls still give menu commands.
+    player(11, state_floating, {{P::hurt, 0.5, 0, 8}, {P::stand, 0.0}}, End::hold);
+    player(12, state_floating, {{P::action, 0.5}, {P::stand, 0.5}}, End::loop);
+    player(13, state_floating, {{P::air, 0.4}, {P::breathe, 0.4}}, End::loop);
+    player(14, state_floating, {{P::stride_a, 0.4}, {P::stride_b, 0.4}}, End::loop);
+    player(15, state_floating, {{P::action, 0.3}, {P::stand, 0.0}}, End::hold);
+    player(16, state_floating, {{P::breathe, 0.3}, {P::stand, 0.3}}, End::loop, 0, hurt_standing);
+    player(17, state_floating, {{P::breathe, 0.3}, {P::air, 0.3}}, End::loop, 0, hurt_standing);
+    player(18, state_floating, {{P::stride_b, 0.4}, {P::action, 0.4}}, End::loop);
+    player(19, state_floating, {{P::air, 0.3}, {P::stand, 0.0}}, End::hold);
 }
 
 // The rest animation of every arm id (the attack animation is id + 1).
