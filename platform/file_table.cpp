@@ -95,7 +95,11 @@ int file_open_error(int err, std::string_view name, bool creating) {
 
 int file_write_error(int err) { return err == ENOSPC || err == EDQUOT ? rt_err_disk_full : rt_err_device_io; }
 
-std::string quoted_name(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string quoted_name(std::string_view name) {
+    std::string quoted(1, '"');
+    quoted.append(name).push_back('"');
+    return quoted;
+}
 
 // A name that did not open, with the folder it was looked for in when the
 // name is relative to the working directory.

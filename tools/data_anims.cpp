@@ -72,7 +72,10 @@ void put_row(std::vector<std::string>& fields, const AnimRow& row) {
         const bool last = k + 1 == row.frames.size();
         const double seconds = last && row.end == End::hold ? hold_seconds : frame.seconds;
         std::string commands = row.commands;
-        if (*frame.commands != '\0') commands += (commands.empty() ? "" : " ") + std::string(frame.commands);
+        if (*frame.commands != '\0') {
+            if (!commands.empty()) commands += ' ';
+            commands += frame.commands;
+        }
         fields[field_index(row.set, row.anim, static_cast<int>(k) + 1)] =
             frame_text(row.state, seconds, 0, commands, frame_parts(row, frame));
     }

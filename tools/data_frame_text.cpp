@@ -22,10 +22,16 @@ std::string frame_text(std::int16_t state, double seconds, std::int16_t next_ani
                        " fn fc ";
     if (!commands.empty()) text += commands + " ";
     text += "fn fg ";
+    const auto key = [&text](const char* name, const std::string& value) { text.append(name).append(value).append(" "); };
     for (const SpritePart& p : parts) {
-        text += "g" + std::to_string(p.g) + " i" + std::to_string(p.i) + " x" + std::to_string(p.x) + " y" +
-                std::to_string(p.y) + " r" + std::to_string(p.r) + " s" + number(p.s) + " a" + std::to_string(p.a) +
-                " t" + std::to_string(p.t) + " ";
+        key("g", std::to_string(p.g));
+        key("i", std::to_string(p.i));
+        key("x", std::to_string(p.x));
+        key("y", std::to_string(p.y));
+        key("r", std::to_string(p.r));
+        key("s", number(p.s));
+        key("a", std::to_string(p.a));
+        key("t", std::to_string(p.t));
     }
     text += "fn";
     return text;

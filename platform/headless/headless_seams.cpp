@@ -115,9 +115,15 @@ const char* op_name(SoundOp op) {
 std::string call_text(const HeadlessSoundCall& c) {
     const std::string handle = std::to_string(c.handle);
     std::string text = op_name(c.op);
-    if (c.op == SoundOp::open) return text + " " + c.file + " " + c.capabilities + " = " + handle;
-    text += " " + handle;
-    if (c.op == SoundOp::balance) text += " " + shortest(c.x) + " " + shortest(c.y) + " " + shortest(c.z);
+    const auto word = [&text](const std::string& w) { text.append(" ").append(w); };
+    if (c.op == SoundOp::open) {
+        for (const std::string& w : {c.file, c.capabilities, std::string("="), handle}) word(w);
+        return text;
+    }
+    word(handle);
+    if (c.op == SoundOp::balance) {
+        for (float v : {c.x, c.y, c.z}) word(shortest(v));
+    }
     return text;
 }
 

@@ -71,6 +71,7 @@ TEST_F(ArmsMenu, UpAndDownStepThroughTheOwnedTypes) {
         {"+1+2+", 0, 1, MenuCommand::up, 2, 3},            // 2 * 2 - 1
         {"+1+2+", 0, 3, MenuCommand::up, 1, 1},            // wraps 25 -> 1
         {"+1+2+25+", -1, 1, MenuCommand::down, 25, 54},    // 1 -> 25: 2 * 25 + 4
+        {"+1+24+25+", 0, 52, MenuCommand::up, 25, 54},     // 24 -> 25, the wrap only past 25
         {"+1+2+10+11+", 1, 19, MenuCommand::up, 11, 23},   // 2 * 11 + 1
         {"+3+17+18+", 1, 35, MenuCommand::up, 18, 39},     // 2 * 18 + 3
         {"+3+21+22+", 0, 45, MenuCommand::up, 22, 48},     // 2 * 22 + 4
