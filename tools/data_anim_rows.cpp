@@ -171,6 +171,11 @@ void add_scene_rows(std::vector<AnimRow>& rows) {
                     {{P::stand, 0.6}, {P::stride_a, 0.6}, {P::stand, 0.6}, {P::stride_b, 0.6}}, End::despawn});
 }
 
+// The title figure stands right of the menu's labels, which are centred
+// on the view (their longest is about 350 px wide): 340 px right of its
+// place at the view's centre, its 240 px wide frame spans x 700..940.
+constexpr std::int16_t title_figure_x = 340;
+
 // The title figure rises into view growing to its full size. Its offsets
 // are divided by the scale, which the drawer applies to them, so its feet
 // rise 240, 160, 80 and 20 pixels below its place as before.
@@ -181,10 +186,12 @@ std::vector<Frame> title_rise() {
     } steps[] = {{240, -0.5}, {160, -0.35}, {80, -0.2}, {20, -0.08}};
     std::vector<Frame> frames;
     for (const auto& step : steps) {
-        const auto y = static_cast<std::int16_t>(std::lround(step.below / (1.0 + step.grow)));
-        frames.push_back({P::stand, 0.12, 0, y, "", 0, step.grow, 0});
+        const auto unscaled = [&step](double offset) {
+            return static_cast<std::int16_t>(std::lround(offset / (1.0 + step.grow)));
+        };
+        frames.push_back({P::stand, 0.12, unscaled(title_figure_x), unscaled(step.below), "", 0, step.grow, 0});
     }
-    frames.push_back({P::stand, 0.0});
+    frames.push_back({P::stand, 0.0, title_figure_x});
     return frames;
 }
 
@@ -209,7 +216,7 @@ std::vector<AnimRow> anim_rows() {
     // Title figure: rises into view and holds (which ends the intro), then
     // breathes behind the menu.
     rows.push_back({set_prop, 10, state_floating, Rig::body, sheet_title_figure, title_rise(), End::hold});
-    rows.push_back({set_prop, 11, state_floating, Rig::body, sheet_title_figure, {{P::stand, 0.6}, {P::breathe, 0.6}},
+    rows.push_back({set_prop, 11, state_floating, Rig::body, sheet_title_figure, {{P::stand, 0.6, title_figure_x}, {P::breathe, 0.6, title_figure_x}},
                     End::loop});
     return rows;
 }

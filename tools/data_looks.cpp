@@ -266,6 +266,25 @@ void paint_pole(const Figure& f) {
     f.eye(0.2, 0.87, std::max(1.5, f.w * 0.08));
 }
 
+// Upright whatever the pose; a reaching pose draws the corners in.
+void paint_brackets(const Figure& f) {
+    Figure g = f;
+    g.p.lean = 0.0;
+    g.p.squash = 0.0;
+    const double in = 0.1 * f.p.reach;
+    const double thickness = std::max(3.0, f.w * 0.07);
+    for (const std::uint32_t colour : {dark, f.accent}) {
+        const double t = colour == dark ? thickness + 3.0 : thickness;
+        for (const double su : {-1.0, 1.0}) {
+            for (const double sv : {-1.0, 1.0}) {
+                const Point corner{su * (0.92 - in), 0.5 + sv * (0.46 - in / 2.0)};
+                g.bar(corner, {corner.x - su * 0.4, corner.y}, t, colour);
+                g.bar(corner, {corner.x, corner.y - sv * 0.4}, t, colour);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void paint_look(Canvas& canvas, int left, int top, const Look& look, int pose) {
@@ -296,6 +315,7 @@ void paint_look(Canvas& canvas, int left, int top, const Look& look, int pose) {
     case Shape::target: paint_target(f); break;
     case Shape::banner: paint_banner(f); break;
     case Shape::pole: paint_pole(f); break;
+    case Shape::brackets: paint_brackets(f); break;
     }
     canvas.clip_all();
 }

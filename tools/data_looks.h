@@ -39,6 +39,7 @@ enum class Shape : std::uint8_t {
     target,     // rings on a post
     banner,     // a wide ribbon
     pole,       // a thin figure on a staff
+    brackets,   // four corner brackets round a square: a cursor
 };
 
 // tip: a spike on the leading side of an orb, so its facing and any turn

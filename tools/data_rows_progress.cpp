@@ -7,6 +7,7 @@
 
 #include "tools/data_anim_rows.h"
 #include "tools/data_looks.h"
+#include "tools/data_sheets.h"
 
 namespace {
 
@@ -25,11 +26,17 @@ AnimRow body_row(std::int16_t set, std::int16_t anim, std::vector<Frame> frames,
 // The clear banner grows in, waves and leaves by itself, which ends the
 // stage clear's first step; the final banner stays until the gallery.
 void add_banner_rows(std::vector<AnimRow>& rows) {
+    using W = WordFrame;
     rows.push_back(body_row(set_banner, 8,
-                            {{P::stand, 0.1, 0, 0, "", 0, -0.6}, {P::stand, 0.1, 0, 0, "", 0, -0.3},
-                             {P::stride_a, 0.5}, {P::stand, 0.5}, {P::stride_b, 0.5}, {P::stand, 0.3, 0, 0, "", 0, 0, 120}},
+                            {{W::clear_stand, 0.1, 0, 0, "", 0, -0.6},
+                             {W::clear_stand, 0.1, 0, 0, "", 0, -0.3},
+                             {W::clear_stride_a, 0.5},
+                             {W::clear_stand, 0.5},
+                             {W::clear_stride_b, 0.5},
+                             {W::clear_stand, 0.3, 0, 0, "", 0, 0, 120}},
                             End::despawn));
-    rows.push_back(body_row(set_banner, 6, {{P::stride_a, 0.4, 0, 0, "", 0, 0.2}, {P::stride_b, 0.4, 0, 0, "", 0, 0.2}},
+    rows.push_back(body_row(set_banner, 6,
+                            {{W::final_stride_a, 0.4, 0, 0, "", 0, 0.2}, {W::final_stride_b, 0.4, 0, 0, "", 0, 0.2}},
                             End::loop));
 }
 
@@ -66,7 +73,7 @@ void add_full_view_rows(std::vector<AnimRow>& rows) {
     constexpr Picture pictures[] = {
         {9, P::stand, P::breathe, 0},    {10, P::stride_a, P::stride_b, 0}, {11, P::air, P::action, 200},
         {12, P::action, P::hurt, 0},     {13, P::breathe, P::air, 160},     {14, P::hurt, P::stand, 220},
-        {15, P::stride_b, P::action, 0}, {84, P::hurt, P::hurt, 180},
+        {15, P::stride_b, P::action, 0}, {84, WordFrame::game_over, WordFrame::game_over, 180},
     };
     for (const Picture& p : pictures) {
         rows.push_back(body_row(set_scene_panel, p.anim,
@@ -84,14 +91,13 @@ void add_prop_rows(std::vector<AnimRow>& rows) {
                             End::loop));
     rows.push_back(body_row(set_prop, 18, {{P::action, 0.3, 0, 0, "", 0, 0.4}, {P::air, 0.3, 0, 0, "", 0, 0.5}},
                             End::loop));
-    rows.push_back(body_row(set_prop, 28,
-                            {{P::stand, 0.08, 0, 0, "", 0, 0.3}, {P::stride_a, 0.08, 0, 0, "", 0, 0.3},
-                             {P::action, 0.08, 0, 0, "", 0, 0.3}, {P::stride_b, 0.08, 0, 0, "", 0, 0.3}},
-                            End::loop));
-    rows.push_back(body_row(set_prop, 29,
-                            {{P::stand, 0.3, 0, 0, "", 0, 0, 140}, {P::stride_a, 0.3, 0, 0, "", 0, 0, 140},
-                             {P::action, 0.3, 0, 0, "", 0, 0, 140}, {P::stride_b, 0.3, 0, 0, "", 0, 0, 140}},
-                            End::loop));
+    // The cursor: corner brackets, nothing like a cell's diamond; round an
+    // open cell (grown as the cell is) they pulse, round any other they
+    // rest dimmer.
+    rows.push_back({set_prop, 28, state_floating, Rig::body, sheet_gallery_cursor,
+                    {{P::stand, 0.15, 0, 0, "", 0, 0.3}, {P::action, 0.15, 0, 0, "", 0, 0.3}}, End::loop});
+    rows.push_back({set_prop, 29, state_floating, Rig::body, sheet_gallery_cursor,
+                    {{P::stand, 0.6, 0, 0, "", 0, 0, 200}, {P::breathe, 0.6, 0, 0, "", 0, 0, 200}}, End::loop});
     rows.push_back(body_row(set_prop, 13, {{P::action, 0.4, 0, 0, "", 0, 1.5}, {P::air, 0.4, 0, 0, "", 0, 1.5}},
                             End::loop));
 }

@@ -1,5 +1,6 @@
 #include "tools/data_sheets.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "tools/data_canvas.h"
 #include "tools/data_files.h"
 #include "tools/data_looks.h"
+#include "tools/data_words.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ struct LookSheet {
 };
 
 // One look per actor kind; the colours keep neighbouring kinds apart.
-constexpr std::array<LookSheet, 29> look_sheets{{
+constexpr std::array<LookSheet, 30> look_sheets{{
     {1, {Shape::hero, Mark::visor, 0xFF3A6FD8u, 0xFFFFD23Au, 80, 120}},
     {3, {Shape::orb, Mark::tip, 0xFFFF6A2Au, 0xFFFFF2A0u, 40, 40}},
     {4, {Shape::humanoid, Mark::none, 0xFF4FA03Cu, 0xFFE8E070u, 70, 90}},
@@ -33,7 +35,7 @@ constexpr std::array<LookSheet, 29> look_sheets{{
     {7, {Shape::diamond, Mark::none, 0xFFE0B020u, 0xFFFFFFFFu, 80, 80}},
     {8, {Shape::saucer, Mark::none, 0xFF8A4FC8u, 0xFF80FF80u, 130, 90}},
     {9, {Shape::diamond, Mark::none, 0xFFF08A20u, 0xFF402010u, 100, 90}},
-    {10, {Shape::panel, Mark::none, 0xFF203A70u, 0xFFE8C050u, 200, 150}},
+    {sheet_scene_panel, {Shape::panel, Mark::none, 0xFF203A70u, 0xFFE8C050u, 200, 150}},
     {11, {Shape::bat, Mark::none, 0xFF2AA8A0u, 0xFFFF4060u, 110, 100}},
     {12, {Shape::fish, Mark::none, 0xFFF070A8u, 0xFF8040A0u, 160, 110}},
     {13, {Shape::bird, Mark::none, 0xFFF0D030u, 0xFFE06010u, 70, 60}},
@@ -52,9 +54,71 @@ constexpr std::array<LookSheet, 29> look_sheets{{
     {26, {Shape::golem, Mark::none, 0xFF3A3A42u, 0xFFFF4020u, 230, 230}},
     {27, {Shape::humanoid, Mark::hood, 0xFFC040B0u, 0xFF602060u, 80, 120}},
     {28, {Shape::panel, Mark::none, 0xFF101820u, 0xFF80A0C0u, 300, 200}},
-    {29, {Shape::banner, Mark::none, 0xFFC02020u, 0xFFF0D060u, 480, 100}},
+    {sheet_banner, {Shape::banner, Mark::none, 0xFFC02020u, 0xFFF0D060u, 480, 100}},
+    {sheet_gallery_cursor, {Shape::brackets, Mark::none, 0xFF40E0FFu, 0xFF40E0FFu, 100, 100}},
     {sheet_title_figure, {Shape::humanoid, Mark::cape, 0xFFE8ECF8u, 0xFF3050C0u, 240, 320}},
 }};
+
+// What each word frame shows: a pose of the sheet's look with a title and,
+// on the screens that wait for a button, a prompt below it.
+struct WordFrameLook {
+    std::int16_t sheet;
+    std::int16_t frame;
+    std::int16_t pose;
+    const char* title;
+    const char* prompt;
+};
+constexpr const char* press = "press a button";
+constexpr std::array<WordFrameLook, 6> word_frames{{
+    {sheet_scene_panel, WordFrame::game_over, LookPose::stand, "GAME OVER", press},
+    {sheet_banner, WordFrame::clear_stand, LookPose::stand, "STAGE CLEAR", ""},
+    {sheet_banner, WordFrame::clear_stride_a, LookPose::stride_a, "STAGE CLEAR", ""},
+    {sheet_banner, WordFrame::clear_stride_b, LookPose::stride_b, "STAGE CLEAR", ""},
+    {sheet_banner, WordFrame::final_stride_a, LookPose::stride_a, "STAGE CLEAR", press},
+    {sheet_banner, WordFrame::final_stride_b, LookPose::stride_b, "STAGE CLEAR", press},
+}};
+
+int frame_count(std::int16_t sheet) {
+    int count = look_pose_count;
+    for (const WordFrameLook& w : word_frames) {
+        if (w.sheet == sheet) count = std::max(count, static_cast<int>(w.frame));
+    }
+    return count;
+}
+
+// Sizes and baselines of the words, as fractions of the frame height: on
+// the board both lie inside its frame, whose lines they replace; on the
+// banner the title lies on the ribbon and the prompt under it.
+struct WordLayout {
+    double title_size, title_baseline, prompt_size, prompt_baseline;
+};
+
+WordLayout word_layout(Shape shape) {
+    return shape == Shape::panel ? WordLayout{0.2, 0.55, 0.1, 0.82} : WordLayout{0.4, 0.64, 0.2, 0.98};
+}
+
+// The board's inner field, blank: its frame is 3 px in from the picture's
+// edges and the field covers 0.85 of its half-width and 0.08 to 0.92 of
+// its height.
+void blank_board(Canvas& canvas, int left, const Look& look) {
+    const double half = (look.frame_width - 6.0) / 2.0, h = look.frame_height - 6.0;
+    const double centre = left + look.frame_width / 2.0, foot = look.frame_height - 2.0;
+    canvas.fill_rect(centre - 0.85 * half, foot - 0.92 * h, centre + 0.85 * half, foot - 0.08 * h, look.colour);
+}
+
+void paint_word_frame(const std::filesystem::path& folder, Canvas& canvas, const Look& look, const WordFrameLook& w) {
+    const int left = (w.frame - 1) * look.frame_width;
+    paint_look(canvas, left, 0, look, w.pose);
+    if (look.shape == Shape::panel) blank_board(canvas, left, look);
+    const std::filesystem::path font = folder / "dezuzirar" / "f.ttf";
+    const WordLayout at = word_layout(look.shape);
+    const double centre = left + look.frame_width / 2.0, h = look.frame_height;
+    const auto size = [h](double fraction) { return static_cast<int>(fraction * h); };
+    paint_words(canvas, font, w.title, centre, at.title_baseline * h, size(at.title_size), 0xFFFFFFFFu);
+    if (*w.prompt != '\0') {
+        paint_words(canvas, font, w.prompt, centre, at.prompt_baseline * h, size(at.prompt_size), 0xFFFFF4C0u);
+    }
+}
 
 struct SheetEntry {
     std::int16_t frame_width = 0;
@@ -70,8 +134,11 @@ std::string sheet_base(std::int16_t index) {
 
 void write_look_sheet(const std::filesystem::path& folder, const LookSheet& sheet) {
     const Look& look = sheet.look;
-    Canvas canvas(look.frame_width * look_pose_count, look.frame_height);
+    Canvas canvas(look.frame_width * frame_count(sheet.index), look.frame_height);
     for (int pose = 1; pose <= look_pose_count; ++pose) paint_look(canvas, (pose - 1) * look.frame_width, 0, look, pose);
+    for (const WordFrameLook& w : word_frames) {
+        if (w.sheet == sheet.index) paint_word_frame(folder, canvas, look, w);
+    }
     write_png(folder / (sheet_base(sheet.index) + ".imf"), canvas.pixels, static_cast<unsigned>(canvas.width),
               static_cast<unsigned>(canvas.height));
 }
