@@ -13,6 +13,7 @@
 #include "headless.h"
 #include "platform/rt_number.h"
 #include "shell/shared_state.h"
+#include "whole_game_player.h"
 
 namespace {
 
@@ -80,17 +81,6 @@ TEST(WholeRun, TitleArmsMenuAndStageOneToTheFirstTrigger) {
     EXPECT_LE(characters[1].x, 2800.0);  // the opening's confinement
     EXPECT_EQ(game.scene_trail(), (std::vector<float>{-1.0f, 0.0f, 1.0f}));
     EXPECT_TRUE(headless_error_boxes().empty());
-}
-
-// The boss of the arena in play: the mid-stage boss in step 1's arena,
-// the stage boss in step 3.
-const Actor* arena_boss() {
-    std::int16_t slot = 0;
-    if (scene_state.step == 1 && scene_state.script_var2 == 4) slot = scene_state.script_var1;
-    if (scene_state.step == 3) slot = scene_state.boss_slot;
-    if (slot <= 0 || slot > 100) return nullptr;
-    const Actor& boss = characters[static_cast<std::size_t>(slot)];
-    return boss.kind == ActorKind::stage_boss ? &boss : nullptr;
 }
 
 // Scripted play: run right attacking with the two arms in turn; in the

@@ -17,16 +17,6 @@ Actor& player() { return characters[1]; }
 
 bool on_ground() { return player().ground_counter >= 0; }
 
-// The boss of the arena the player is in, if it is there.
-const Actor* boss_in_play() {
-    std::int16_t slot = 0;
-    if (scene_state.step == 1 && scene_state.script_var2 == 4) slot = scene_state.script_var1;
-    if (scene_state.step == 3) slot = scene_state.boss_slot;
-    if (slot <= 0 || slot > 100) return nullptr;
-    const Actor& boss = characters[static_cast<std::size_t>(slot)];
-    return boss.kind == ActorKind::stage_boss ? &boss : nullptr;
-}
-
 // How far the nearest enemy shot is that comes along the ground toward
 // the player; far away when there is none.
 double ground_shot_distance() {
@@ -49,6 +39,15 @@ double straight_shot_speed(std::int16_t arm_id) {
 }
 
 }  // namespace
+
+const Actor* arena_boss() {
+    std::int16_t slot = 0;
+    if (scene_state.step == 1 && scene_state.script_var2 == 4) slot = scene_state.script_var1;
+    if (scene_state.step == 3) slot = scene_state.boss_slot;
+    if (slot <= 0 || slot > 100) return nullptr;
+    const Actor& boss = characters[static_cast<std::size_t>(slot)];
+    return boss.kind == ActorKind::stage_boss ? &boss : nullptr;
+}
 
 StagePlayer::StagePlayer(GameDriver& game, std::int16_t take_from_kind)
     : game_(game), take_from_kind_(take_from_kind) {}
@@ -111,7 +110,7 @@ bool StagePlayer::take_arm() {
 // patrol reaches down to the floor, where the shots pass over its head:
 // there the player goes for it as in the mid-stage arena.
 void StagePlayer::boss_arena() {
-    const Actor& boss = *boss_in_play();
+    const Actor& boss = *arena_boss();
     if (boss.standing_block != 0) {
         run_and_fire();
         return;
@@ -139,7 +138,7 @@ void StagePlayer::boss_arena() {
 }
 
 void StagePlayer::run_and_fire() {
-    const Actor* boss = boss_in_play();
+    const Actor* boss = arena_boss();
     const double target = boss != nullptr ? boss->x : player().x + 1000;
     const double dx = target - player().x;
     walk(dx > 40 ? scan::right : dx < -40 ? scan::left : 0);
@@ -163,7 +162,7 @@ void StagePlayer::play() {
             game_.release(scan::down);
             down_held_ = false;
         }
-        if (scene_state.step == 3 && boss_in_play() != nullptr) {
+        if (scene_state.step == 3 && arena_boss() != nullptr) {
             boss_arena();
         } else {
             run_and_fire();

@@ -6,6 +6,12 @@
 
 #include "driver/game_driver.h"
 
+struct Actor;
+
+// The boss of the arena the player is in, if it is there: the mid-stage
+// boss in step 1's arena, the stage boss in step 3.
+const Actor* arena_boss();
+
 // Stage 1 from start to the stage clear: runs right firing both arms and
 // jumping over the shots that come along the ground; takes the arm of one
 // beaten enemy of a chosen kind with the low attack; in the mid-stage
