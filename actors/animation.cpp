@@ -6,6 +6,7 @@
 #include "actors/frame_interpreter.h"
 #include "platform/rt_checked.h"
 #include "platform/rt_number.h"
+#include "scenes/scene_id.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace {
 // The room, and the gallery while it shows an item, play animations at the
 // director's speed factor.
 float animation_speed() {
-    bool scaled = scene_state.scene_id == 10000.0f ||
-                  (scene_state.scene_id == 100.0f && scene_state.step == 2);
+    bool scaled = scene_state.scene_id == SceneId::room ||
+                  (scene_state.scene_id == SceneId::gallery && scene_state.step == 2);
     return scaled ? static_cast<float>(game_record.anim_speed_factor) : 1.0f;
 }
 

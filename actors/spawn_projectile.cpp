@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "actors/anim_numbers.h"
 #include "actors/animation.h"
 #include "platform/rt_number.h"
 #include "platform/rt_sound.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr std::size_t last_projectile_slot = 99;  // slot 100 stays empty
 constexpr std::size_t last_simple_object_slot = 100;
 constexpr std::int16_t projectile_size = 16;
-constexpr std::int16_t default_impact_anim = 5;
+constexpr std::int16_t default_impact_anim = ProjectileAnim::burst;
 
 // Start animations that change the defaults (exact whole values only).
 struct ProjectileLook {

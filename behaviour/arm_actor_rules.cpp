@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "actors/actor_helpers.h"
+#include "actors/anim_numbers.h"
 #include "actors/animation.h"
 #include "behaviour/anim_rules.h"
 #include "behaviour/behaviour_helpers.h"
@@ -48,21 +49,22 @@ bool boomerang_is_back(const Actor& arm) {
     // A link outside the pool reads like the empty slot 0.
     const Actor& shot = p >= 0 && p < static_cast<std::int64_t>(pool_slots) ? projectiles[static_cast<std::size_t>(p)]
                                                                               : projectiles[0];
-    return shot.anim != 21 || shot.scratch1 != static_cast<float>(arm.slot) || shot.kind == 0;
+    return shot.anim != ProjectileAnim::boomerang || shot.scratch1 != static_cast<float>(arm.slot) || shot.kind == 0;
 }
 
-// Holding (35) -> throw (36) -> empty-handed (37, 38) until the boomerang
-// is back -> holding again.
+// Holding -> throwing -> empty-handed (resting or calling it back) until
+// the boomerang is back -> holding again.
 void boomerang_cycle(Actor& arm) {
-    if (arm.anim == 35) arm.scratch1 = 0.0f;
-    if (arm.anim == 36) {
-        arm.anim_idle = 37;
-        arm.anim_attack1 = 38;
+    using A = BoomerangArmAnim;
+    if (arm.anim == A::holding) arm.scratch1 = 0.0f;
+    if (arm.anim == A::throwing) {
+        arm.anim_idle = A::empty_handed;
+        arm.anim_attack1 = A::recall;
     }
-    if ((arm.anim == 37 || arm.anim == 38) && boomerang_is_back(arm)) {
-        set_actor_anim(arm, 35);
-        arm.anim_idle = 35;
-        arm.anim_attack1 = 36;
+    if ((arm.anim == A::empty_handed || arm.anim == A::recall) && boomerang_is_back(arm)) {
+        set_actor_anim(arm, A::holding);
+        arm.anim_idle = A::holding;
+        arm.anim_attack1 = A::throwing;
     }
 }
 
@@ -87,7 +89,7 @@ constexpr std::array<AnimRule, 6> arm_rules{{
     {12, 12, recoil_attack},
     {21, 22, settle_pair_21},
     {30, 30, launch_attack},
-    {35, 38, boomerang_cycle},
+    {BoomerangArmAnim::holding, BoomerangArmAnim::recall, boomerang_cycle},
     {46, 47, alternate_attack},
     {54, 56, charge_attack},
 }};

@@ -5,9 +5,8 @@
 
 #include "shell/shared_state.h"
 
-float is_facing_toward(const Actor& a, const Actor& b) {
-    const bool toward = (a.x < b.x && a.facing == Facing::right) || (a.x > b.x && a.facing == Facing::left);
-    return toward ? 1.0f : 0.0f;
+bool is_facing_toward(const Actor& a, const Actor& b) {
+    return (a.x < b.x && a.facing == Facing::right) || (a.x > b.x && a.facing == Facing::left);
 }
 
 void clamp_actor_to_view_x(Actor& actor) {

@@ -2,9 +2,9 @@
 // Small procedures that several behaviour cases share.
 #include "actors/actor.h"
 
-// 1 when a faces the side on which b stands (double-precision x), else 0;
-// 0 also when both stand at the same x.
-float is_facing_toward(const Actor& a, const Actor& b);
+// Whether a faces the side on which b stands (double-precision x); not
+// when both stand at the same x.
+bool is_facing_toward(const Actor& a, const Actor& b);
 
 // Keeps x at least the actor's full width inside the view: first against
 // the right edge, then the left, so the left edge wins in a narrow view.

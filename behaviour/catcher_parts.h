@@ -1,9 +1,10 @@
 #pragma once
-// The pieces the projectile catcher's variants share: its phases, its
-// animations by number, the relocation flight and the choice of attack 2.
+// The pieces the projectile catcher's variants share: its phases (its
+// animations are in actors/anim_numbers.h), the relocation flight and the choice of attack 2.
 #include <cstdint>
 
 #include "actors/actor.h"
+#include "actors/anim_numbers.h"
 
 struct CatcherPhase {
     enum : std::int16_t {
@@ -13,23 +14,6 @@ struct CatcherPhase {
         attack_3 = 3,
         flight = 4,
         catch_stance = 5,
-    };
-};
-
-struct CatcherAnim {
-    enum : std::int16_t {
-        idle = 1,
-        walk = 2,
-        wind_up = 4,
-        attack_2_low = 5,
-        attack_2_high = 6,  // also the rising pose of the leaving catcher
-        flight = 7,
-        catch_stance = 8,
-        attack_3 = 9,
-        landing = 10,
-        jump = 11,
-        defeat = 14,
-        death = 15,
     };
 };
 

@@ -56,8 +56,6 @@ struct ReachableList {
     std::int64_t last_read = 0;
 };
 
-ReachableList reachable;
-
 // Inclusive like boxes_overlap; a box with a NaN edge never overlaps, so it
 // is left out (it can widen nothing).
 WorldBox box_around_hurt_boxes(Actor& c, std::int16_t count) {
@@ -73,9 +71,9 @@ WorldBox box_around_hurt_boxes(Actor& c, std::int16_t count) {
     return around;
 }
 
-void list_reachable() {
+void list_reachable(ReachableList& reachable) {
     reachable.count = 0;
-    walk_listed_characters(1, [](std::int64_t slot, Actor& c) {
+    walk_listed_characters(1, [&reachable](std::int64_t slot, Actor& c) {
         if (!within_reach(slot, c)) return true;
         reachable.entries[reachable.count++] = {slot, box_around_hurt_boxes(c, read_hurt_boxes(c))};
         reachable.last_read = slot;
@@ -84,9 +82,9 @@ void list_reachable() {
     reachable.known = true;
 }
 
-void test_attack_box(Actor& shot, std::int16_t n) {
+void test_attack_box(ReachableList& reachable, Actor& shot, std::int16_t n) {
     const WorldBox attack = world_box(shot, attack_box(n));
-    if (!reachable.known) list_reachable();
+    if (!reachable.known) list_reachable(reachable);
     for (std::size_t e = 0; e < reachable.count; ++e) {
         const Reachable& r = reachable.entries[e];
         reachable.last_tested = r.slot;
@@ -103,15 +101,14 @@ void test_attack_box(Actor& shot, std::int16_t n) {
 }  // namespace
 
 void resolve_projectile_hits() {
-    reachable.known = false;
-    reachable.last_tested = reachable.last_read = 0;
+    ReachableList reachable;
     for (std::size_t k = 1; k < active_projectiles.size() && active_projectiles[k] != 0.0f; ++k) {
         Actor& shot = rt_at(projectiles, rt_cint64(active_projectiles[k]));
         // Ended earlier in the step (an impact that ran out, a catch):
         // still listed until the next step.
         if (shot.kind == ActorKind::free) continue;
         const std::int16_t count = read_attack_boxes(shot);
-        for (std::int16_t n = 1; n <= count; ++n) test_attack_box(shot, n);
+        for (std::int16_t n = 1; n <= count; ++n) test_attack_box(reachable, shot, n);
     }
     if (reachable.last_tested != reachable.last_read) read_hurt_boxes(rt_at(characters, reachable.last_tested));
 }

@@ -20,7 +20,7 @@ constexpr float dodge_range = 110.0f;
 constexpr float dodge_anim = 12;
 constexpr double degrees_to_radians = 0.0174532925199433;
 
-bool faces_player(const Actor& actor) { return is_facing_toward(actor, characters[1]) == 1.0f; }
+bool faces_player(const Actor& actor) { return is_facing_toward(actor, characters[1]); }
 
 // The base look names walk slot 1000, which is no animation: such a
 // dodger just does not walk.

@@ -48,7 +48,7 @@ void sentry(Actor& grunt) {
         return;
     }
     if (horizontal_band < 3.0f) queued_command = ActorCommand::walk;
-    if (is_facing_toward(grunt, characters[1]) != 1.0f) queued_command = ActorCommand::turn_around;
+    if (!is_facing_toward(grunt, characters[1])) queued_command = ActorCommand::turn_around;
 }
 
 // The background runner (animation 10, layer 4) comes back only at the

@@ -75,7 +75,7 @@ void hover_attacker_case(Actor& actor) {
 void position_reactor_case(Actor& actor) {
     if (step_variant != 1) return;
     if (actor.anim != actor.anim_idle || actor.phase_timer < 51) return;
-    const bool facing_player = is_facing_toward(actor, characters[1]) != 0.0f;
+    const bool facing_player = is_facing_toward(actor, characters[1]);
     // Below 1000: level with or above the player, or in a band gap.
     if (position_code < 1000.0f) {
         set_actor_anim(actor, facing_player ? 3 : 5);

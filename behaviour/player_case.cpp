@@ -9,6 +9,7 @@
 #include "behaviour/kind_cases.h"
 #include "platform/rt_number.h"
 #include "platform/rt_sound.h"
+#include "scenes/scene_id.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr float burst_anim = 4.0f;
 constexpr float burst_param = 1.0f;
 constexpr std::int16_t start_lives_cap = 50;
 constexpr float game_over_anim = 11.0f;
-constexpr float game_over_block = 10.0f;  // scene id n becomes 10 + n / 10
 
 void respawn(Actor& player) {
     player.hp = respawn_hp;
@@ -53,7 +53,7 @@ void game_over(Actor& player) {
         game_record.start_lives = static_cast<std::int16_t>(game_record.start_lives + 1);
     }
     set_actor_anim(player, game_over_anim);
-    scene_state.scene_id = scene_state.scene_id / 10.0f + game_over_block;
+    scene_state.scene_id = scene_state.scene_id / 10.0f + SceneId::game_over_group;
     scene_state.step = 0;
     scene_state.step_timer = 0;
     scene_state.input_mode = GameMode::menu;

@@ -3,18 +3,13 @@
 #include <cstddef>
 
 #include "actors/actor_helpers.h"
+#include "actors/anim_numbers.h"
 #include "behaviour/projectile_pass.h"
 #include "platform/rt_checked.h"
 #include "platform/rt_number.h"
 #include "shell/shared_state.h"
 
 namespace {
-
-// Arm animations of the boomerang cycle: holding, throw, empty-handed,
-// recall.
-constexpr std::int16_t arm_holding = 35;
-constexpr std::int16_t arm_throw = 36;
-constexpr std::int16_t arm_recall = 38;
 
 constexpr double recall_step_x = 10;
 constexpr double recall_step_y = 7;
@@ -38,7 +33,7 @@ constexpr LoopRow loop_rows[] = {
 };
 
 bool is_free_thrower(std::size_t arm) {
-    return characters[arm].anim == arm_throw && characters[arm].scratch1 == 0;
+    return characters[arm].anim == BoomerangArmAnim::throwing && characters[arm].scratch1 == 0;
 }
 
 void link(Actor& p) {
@@ -87,10 +82,10 @@ void boomerang_motion(Actor& p) {
     if (p.scratch1 == 0) link(p);
     // An unlinked boomerang reads slot 0, which shows no arm animation.
     const Actor& arm = rt_at(characters, rt_cint16(p.scratch1));
-    if (arm.anim == arm_recall) {
+    if (arm.anim == BoomerangArmAnim::recall) {
         recall(p, arm);
         return;
     }
-    if (arm.anim < arm_holding || arm.anim > arm_recall) p.kind = ActorKind::free;
+    if (arm.anim < BoomerangArmAnim::holding || arm.anim > BoomerangArmAnim::recall) p.kind = ActorKind::free;
     loop(p);
 }

@@ -1,5 +1,6 @@
 // Drift: wanders a few pixels a step while young, then hangs still. Rain:
 // climbs out of the view and drops five falling shots from above it.
+#include "actors/anim_numbers.h"
 #include "actors/animation.h"
 #include "actors/spawn_projectile.h"
 #include "behaviour/projectile_motion.h"
@@ -14,7 +15,6 @@ constexpr std::int16_t drift_last_age = 15;
 constexpr float rain_lifetime = 100;
 constexpr float rain_climb = -20;
 constexpr float above_view = 20;
-constexpr std::int16_t burst_anim = 5;
 constexpr int rain_shots = 5;
 constexpr float rain_width = 800;
 constexpr float rain_inset = 80;
@@ -49,9 +49,9 @@ void drift_motion(Actor& p) {
 void rain_motion(Actor& p) {
     projectile_pass.lifetime = rain_lifetime;
     projectile_pass.vertical_step = rain_climb;
-    if (static_cast<float>(p.y) < camera.top - above_view && p.anim != burst_anim) {
-        p.anim_defeat = burst_anim;
-        set_actor_anim(p, burst_anim);
+    if (static_cast<float>(p.y) < camera.top - above_view && p.anim != ProjectileAnim::burst) {
+        p.anim_defeat = ProjectileAnim::burst;
+        set_actor_anim(p, ProjectileAnim::burst);
         drop_rain();
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/anim_numbers.h"
 #include "actors/animation.h"
 #include "platform/rt_number.h"
 
@@ -55,7 +56,7 @@ bool pair_excluded(const Actor& a, const Block& b) {
     if (a.kind == ActorKind::scene_panel || a.kind == ActorKind::panel_overlay) return true;
     if (layer_excludes(a.layer, b.type)) return true;
     if (floats_through(a, b)) return true;
-    if (a.kind == ActorKind::shot && b.type == BlockType::one_way && a.anim != 15) return true;
+    if (a.kind == ActorKind::shot && b.type == BlockType::one_way && a.anim != ProjectileAnim::piercing_fall) return true;
     if (b.type == BlockType::tile_backdrop) return true;
     return b.slot == a.carried_block;
 }
@@ -188,7 +189,7 @@ bool one_way_allows(const Actor& a, const Sweep& s, const Block& b, Contact& c) 
 // counts, and only for feet that started above its top-left corner.
 void apply_top_only(const Actor& a, const Block& b, Contact& c) {
     if (b.top_only != 1 || a.kind < 2) return;
-    if (!(a.kind == ActorKind::shot && a.anim == 17)) c.clear_sides();
+    if (!(a.kind == ActorKind::shot && a.anim == ProjectileAnim::piercing_run)) c.clear_sides();
     c.head = false;
     if (static_cast<float>(a.prev_y) > b.top_left_y) c.top = false;
 }
@@ -270,6 +271,6 @@ float collide_actor_with_block(Actor& actor, const Block& block) {
     apply_top_only(actor, block, c);
     if (block.type == BlockType::trigger && c.any()) return BlockHit::trigger;
     bump_head(actor, c);
-    if (actor.kind == ActorKind::shot && actor.anim != 17 && c.any()) return BlockHit::landed;
+    if (actor.kind == ActorKind::shot && actor.anim != ProjectileAnim::piercing_run && c.any()) return BlockHit::landed;
     return resolve(actor, s, c);
 }

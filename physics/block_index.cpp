@@ -39,8 +39,10 @@ bool upright(const Block& b) { return b.top_left_x == b.bottom_left_x && b.top_r
 
 }  // namespace
 
+void reset_block_index() { index = BlockIndex{}; }
+
 void build_block_index() {
-    index = BlockIndex{};
+    reset_block_index();
     index.version = block_geometry_version();
     float lo = INFINITY, hi = -INFINITY;
     for (std::int16_t j = 1; j <= active_block_count; ++j) {

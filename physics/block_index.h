@@ -19,6 +19,9 @@ using BlockSet = std::array<std::uint64_t, 2>;
 void build_block_index();
 bool block_index_current();
 
+// Empty and out of date, as at program start.
+void reset_block_index();
+
 // The positions whose blocks a box from x `left` to `right` may reach.
 BlockSet blocks_near(float left, float right);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "actors/anim_numbers.h"
 #include "actors/animation.h"
 #include "actors/spawn_character.h"
 #include "platform/rt_checked.h"
@@ -90,11 +91,12 @@ void catch_projectiles(const Actor& catcher) {
 }
 
 void projectile_catcher_rules(Actor& a) {
-    if (a.standing_block != 0 && a.anim == 12) set_actor_anim(a, 1);
-    if (a.standing_block != 0 && a.anim == 7 && game_clock - a.anim_start > catcher_landing_wait) {
-        set_actor_anim(a, 1);
+    using A = CatcherAnim;
+    if (a.standing_block != 0 && a.anim == A::airborne) set_actor_anim(a, A::idle);
+    if (a.standing_block != 0 && a.anim == A::flight && game_clock - a.anim_start > catcher_landing_wait) {
+        set_actor_anim(a, A::idle);
     }
-    if (a.anim == 8 && a.frame > 1) catch_projectiles(a);
+    if (a.anim == A::catch_stance && a.frame > 1) catch_projectiles(a);
 }
 
 void timed_attacker_rules(Actor& a) {

@@ -10,6 +10,8 @@
 #include "scenes/scene_state.h"
 #include "shell/shared_state.h"
 
+float input_time = 0.0f;
+
 namespace {
 
 constexpr std::int32_t keyboard_port = 0x60;

@@ -17,6 +17,10 @@ struct ControlValues {
     std::int16_t down;
 };
 
+// game_clock in single precision as this step's input was read: the tap
+// timers count in it.
+extern float input_time;
+
 // The reading half of a step: input_time, one scan code into key_state, one
 // typed character discarded, the joystick, and the controls' tap timers and
 // hold counters. False, with nothing read and nothing changed but

@@ -11,6 +11,7 @@
 #include "render/layers.h"
 #include "render/scene_overlay.h"
 #include "render/sprite_draw.h"
+#include "scenes/scene_id.h"
 #include "shell/shared_state.h"
 
 namespace {
@@ -58,7 +59,7 @@ void compose_world() {
 // No band in the arms menu, the game-over panels and the room.
 bool has_top_band() {
     const float id = scene_state.scene_id;
-    return !(id == 0.0f || rt_floor(id) == 10.0 || id >= 999.0f);
+    return !(id == SceneId::arms_menu || rt_floor(id) == SceneId::game_over_group || id >= 999.0f);
 }
 
 void draw_screen() {

@@ -8,6 +8,7 @@
 #include "platform/rt_draw.h"
 #include "platform/rt_number.h"
 #include "platform/rt_text.h"
+#include "scenes/scene_id.h"
 #include "scenes/scene_state.h"
 #include "shell/shared_state.h"
 
@@ -95,6 +96,6 @@ void draw_in_stage_display() {
 }  // namespace
 
 void draw_hud() {
-    if (scene_state.scene_id == 0.0f) draw_arms_menu_picture();
+    if (scene_state.scene_id == SceneId::arms_menu) draw_arms_menu_picture();
     if (hud_on == -1.0f && scene_state.input_mode == GameMode::play) draw_in_stage_display();
 }

@@ -6,6 +6,8 @@
 #include "platform/rt_number.h"
 #include "shell/shared_state.h"
 
+LightPulse light_pulse{};
+
 namespace {
 
 constexpr float margin = 30.0f;
@@ -15,20 +17,21 @@ constexpr float lowest_intensity = 1.7f, highest_intensity = 2.6f;
 
 void tick_pulse() {
     const float clock = static_cast<float>(game_clock);
-    if (clock == light_last_clock) return;
-    light_ticks = light_ticks + 1.0f;
-    light_last_clock = clock;
-    if (light_ticks == ticks_per_turn) {
-        light_rising = static_cast<float>(~rt_cint32(light_rising));
-        light_ticks = 0.0f;
+    LightPulse& p = light_pulse;
+    if (clock == p.last_clock) return;
+    p.ticks = p.ticks + 1.0f;
+    p.last_clock = clock;
+    if (p.ticks == ticks_per_turn) {
+        p.rising = static_cast<float>(~rt_cint32(p.rising));
+        p.ticks = 0.0f;
     }
-    light_intensity = light_rising != 0.0f ? light_intensity + intensity_step : light_intensity - intensity_step;
-    if (light_intensity < lowest_intensity) light_intensity = lowest_intensity;
-    if (light_intensity > highest_intensity) light_intensity = highest_intensity;
+    p.intensity = p.rising != 0.0f ? p.intensity + intensity_step : p.intensity - intensity_step;
+    if (p.intensity < lowest_intensity) p.intensity = lowest_intensity;
+    if (p.intensity > highest_intensity) p.intensity = highest_intensity;
 }
 
 std::int32_t row_alpha(std::int32_t j) {
-    const double a = rt_round(light_intensity / 2.0f * static_cast<float>(j) / 2.0f);
+    const double a = rt_round(light_pulse.intensity / 2.0f * static_cast<float>(j) / 2.0f);
     return a > 255.0 ? 255 : static_cast<std::int32_t>(a);
 }
 

@@ -2,17 +2,9 @@
 
 #include "platform/rt_draw.h"
 #include "platform/rt_number.h"
+#include "scenes/scene_id.h"
 #include "scenes/scene_state.h"
 #include "shell/shared_state.h"
-
-namespace {
-
-constexpr float scene_title = -1.0f;
-constexpr float scene_gallery = 100.0f;
-constexpr float scene_room = 10000.0f;
-constexpr double stage_clear_group = 5.0;
-
-}  // namespace
 
 void draw_play_gauge() {
     if (game_record.gauge > 400) {
@@ -36,8 +28,8 @@ void draw_stage_clear_bars() {
 void draw_scene_overlay() {
     const float id = scene_state.scene_id;
     if (scene_state.input_mode == GameMode::play) draw_play_gauge();
-    if (rt_floor(id) == stage_clear_group && scene_state.step == 1) draw_stage_clear_bars();
-    if (id == scene_title && scene_state.step == 1 && scene_state.step_timer > 60) draw_title_labels();
-    if (id == scene_gallery && scene_state.step == 2) draw_gallery_strip();
-    if (id == scene_room) draw_arm_viewer();
+    if (rt_floor(id) == SceneId::stage_clear_group && scene_state.step == 1) draw_stage_clear_bars();
+    if (id == SceneId::title && scene_state.step == 1 && scene_state.step_timer > 60) draw_title_labels();
+    if (id == SceneId::gallery && scene_state.step == 2) draw_gallery_strip();
+    if (id == SceneId::room) draw_arm_viewer();
 }

@@ -11,10 +11,10 @@ namespace {
 constexpr std::array<SceneBlockEntry, 7> entries{{
     {SceneIdTest::equals, SceneId::room, run_room_scene},
     {SceneIdTest::equals, SceneId::gallery, run_gallery},
-    {SceneIdTest::floor_equals, 10.0f, run_game_over_panels},
+    {SceneIdTest::floor_equals, SceneId::game_over_group, run_game_over_panels},
     {SceneIdTest::equals, SceneId::title, run_title_menu},
-    {SceneIdTest::floor_equals, 0.0f, run_arms_menu},
-    {SceneIdTest::floor_equals, 5.0f, run_stage_clear},
+    {SceneIdTest::floor_equals, SceneId::arms_menu, run_arms_menu},
+    {SceneIdTest::floor_equals, SceneId::stage_clear_group, run_stage_clear},
     {SceneIdTest::equals, SceneId::stage_1, run_stage_1},
 }};
 

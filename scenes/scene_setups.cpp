@@ -4,6 +4,7 @@
 
 #include "actors/actor.h"
 #include "actors/block.h"
+#include "scenes/scene_id.h"
 
 namespace {
 
@@ -70,15 +71,15 @@ constexpr std::array<SceneBuild, 5> stage_order{S::blocks, S::actors, S::arms, S
 
 // The room's music is looped too: nothing else would ever start it.
 constexpr std::array<SceneSetup, 5> scene_setups{{
-    {10000, true, "./dezuzirar/ed.ogg", "VOL,PAUSE", true, 9600, 540, 1.0f, 0, SceneArms::defaults, menu_order,
+    {SceneId::room, true, "./dezuzirar/ed.ogg", "VOL,PAUSE", true, 9600, 540, 1.0f, 0, SceneArms::defaults, menu_order,
      room_actors, {}, room_blocks, room_layers},
-    {100, true, "./dezuzirar/test5.ogg", "VOL,PAUSE", true, 960, 540, 1.0f, 0, SceneArms::defaults, menu_order,
+    {SceneId::gallery, true, "./dezuzirar/test5.ogg", "VOL,PAUSE", true, 960, 540, 1.0f, 0, SceneArms::defaults, menu_order,
      gallery_actors, {}, menu_floor, menu_layers},
-    {-1, true, "./dezuzirar/menu.ogg", "VOL,PAUSE", false, 960, 540, 1.0f, 50, SceneArms::defaults, menu_order,
+    {SceneId::title, true, "./dezuzirar/menu.ogg", "VOL,PAUSE", false, 960, 540, 1.0f, 50, SceneArms::defaults, menu_order,
      title_actors, {}, menu_floor, menu_layers},
-    {0, true, "./dezuzirar/menu.ogg", "VOL", true, 480, 270, 0.5f, 50, SceneArms::defaults, menu_order,
+    {SceneId::arms_menu, true, "./dezuzirar/menu.ogg", "VOL", true, 480, 270, 0.5f, 50, SceneArms::defaults, menu_order,
      arms_menu_actors, {}, arms_menu_blocks, menu_layers},
-    {1, false, "./dezuzirar/test.ogg", "VOL", true, 12000, 800, 1.0f, 260, SceneArms::kept, stage_order,
+    {SceneId::stage_1, false, "./dezuzirar/test.ogg", "VOL", true, 12000, 800, 1.0f, 260, SceneArms::kept, stage_order,
      stage_1_actors, stage_1_objects, stage_1_blocks, stage_1_layers},
 }};
 

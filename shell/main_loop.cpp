@@ -6,6 +6,7 @@
 #include "platform/rt_time.h"
 #include "render/frame_render.h"
 #include "scenes/load_scene.h"
+#include "scenes/scene_id.h"
 #include "shell/frame_pacer.h"
 #include "shell/mem_block.h"
 #include "shell/shared_state.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int scan_esc = 1;
 constexpr int scan_key_1 = 2;
-constexpr float scene_title = -1.0f;
-constexpr float scene_arms_menu = 0.0f;
 constexpr double key_pause = 0.5;
 
 void toggle_fullscreen() {
@@ -30,11 +29,11 @@ void toggle_fullscreen() {
 }
 
 void leave_or_quit() {
-    if (scene_state.scene_id == scene_title) {
+    if (scene_state.scene_id == SceneId::title) {
         quit_flag = 1.0f;
         return;
     }
-    load_scene(scene_title);
+    load_scene(SceneId::title);
     rt_delay(key_pause);
 }
 
@@ -42,7 +41,7 @@ void leave_or_quit() {
 
 void run_main_iteration() {
     // Every scene spawns the player, so this reloads at most once in a row.
-    if (characters[1].kind == 0) load_scene(scene_arms_menu);
+    if (characters[1].kind == 0) load_scene(SceneId::arms_menu);
     pace_frame();
     run_logic_steps();
     render_frame();

@@ -2,6 +2,14 @@
 
 #include <memory>
 
+#include "actors/data_error.h"
+#include "behaviour/behaviour_pass.h"
+#include "behaviour/projectile_pass.h"
+#include "physics/block_index.h"
+#include "physics/player_input.h"
+#include "render/light_shaft.h"
+#include "shell/sprite_sheets.h"
+
 GameState game_state{};
 
 void reset_game_state() {
@@ -9,6 +17,15 @@ void reset_game_state() {
     // names bound to its members stay valid.
     std::destroy_at(&game_state);
     std::construct_at(&game_state);
+    // What single modules keep for themselves describes the state just
+    // dropped, so it goes back with it.
+    input_time = 0.0f;
+    light_pulse = LightPulse{};
+    behaviour_pass = BehaviourPass{};
+    projectile_pass = ProjectilePass{};
+    reset_block_index();
+    forget_sheet_images();
+    forget_frame_data_errors();
 }
 
 std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, rt_where where) {

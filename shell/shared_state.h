@@ -114,13 +114,8 @@ struct OtherState {
     std::int16_t last_spawned;
     float last_block;
     float last_hit_character;
-    float input_time;
     float pivot_x;
     float pivot_y;
-    float light_intensity;
-    float light_rising;
-    float light_ticks;
-    float light_last_clock;
     std::int32_t loading_bar_shown;  // red width + 1 last presented; 0: none
 };
 
@@ -134,7 +129,11 @@ struct GameState {
 
 extern GameState game_state;
 
-// Back to the state at program start (every value zero, texts empty).
+// Back to the state at program start (every value zero, texts empty),
+// with the values single modules keep beside it: the player input's clock,
+// the light shaft's pulse, the behaviour and projectile passes' working
+// values, the blocks' x index, the loaded sheet pictures and the data
+// errors reported.
 void reset_game_state();
 
 // anim_scripts(set, anim, frame), to read or write; an index outside its
@@ -203,11 +202,6 @@ inline std::int16_t& attack_box_count = game_state.world.attack_box_count;
 inline std::int16_t& last_spawned = game_state.other.last_spawned;
 inline float& last_block = game_state.other.last_block;
 inline float& last_hit_character = game_state.other.last_hit_character;
-inline float& input_time = game_state.other.input_time;
 inline float& pivot_x = game_state.other.pivot_x;
 inline float& pivot_y = game_state.other.pivot_y;
-inline float& light_intensity = game_state.other.light_intensity;
-inline float& light_rising = game_state.other.light_rising;
-inline float& light_ticks = game_state.other.light_ticks;
-inline float& light_last_clock = game_state.other.light_last_clock;
 inline std::int32_t& loading_bar_shown = game_state.other.loading_bar_shown;

@@ -72,3 +72,5 @@ void free_sheet_images() {
         loaded_images[n] = 0;
     }
 }
+
+void forget_sheet_images() { loaded_images = {}; }

@@ -12,3 +12,6 @@ void load_sheet_images(std::vector<std::string> then = {});
 // Frees the pictures load_sheet_images made that the table still holds.
 // Offered for completeness; the game never calls it.
 void free_sheet_images();
+
+// Forgets which pictures load_sheet_images made, without freeing them.
+void forget_sheet_images();

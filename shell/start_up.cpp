@@ -5,6 +5,7 @@
 #include "platform/rt_image_load.h"
 #include "platform/rt_text.h"
 #include "scenes/load_scene.h"
+#include "scenes/scene_id.h"
 #include "shell/assets.h"
 #include "shell/frame_pacer.h"
 #include "shell/image_mode.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* game_title = "DEZUZI RAR";
 constexpr const char* font_file = "dezuzirar/f.ttf";
 constexpr const char* arm_icon_file = "dezuzirar/arms3.imf";
-constexpr float scene_title = -1.0f;
 
 void set_constants() {
     sprite_zoom = 1.0;
@@ -78,12 +78,12 @@ void start_up() {
     create_tables();
     set_view_and_physics();
     open_screen_and_fonts();
-    load_assets(scene_pictures(scene_title));
+    load_assets(scene_pictures(SceneId::title));
     pace_frame();  // primes the clocks
     create_canvas();
     hud_on = -1.0f;
     load_settings();
-    load_scene(scene_title);
+    load_scene(SceneId::title);
     rt_mouse_hide();
     rt_set_print_mode(RtPrintMode::keep_background, main_screen);
     rt_set_display_order(RtDisplayOrder::hardware_then_software);

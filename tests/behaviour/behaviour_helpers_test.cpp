@@ -12,13 +12,13 @@ TEST_F(BehaviourHelpers, FacingTowardNeedsTheOtherOnTheFacedSide) {
     struct Case {
         double ax, bx;
         std::int16_t facing;
-        float toward;
+        bool toward;
     } cases[] = {
-        {100, 200, Facing::right, 1}, {100, 200, Facing::left, 0}, {300, 200, Facing::left, 1},
-        {300, 200, Facing::right, 0}, {200, 200, Facing::left, 0}, {200, 200, Facing::right, 0},
-        {100, 200, 0, 0},
+        {100, 200, Facing::right, true}, {100, 200, Facing::left, false}, {300, 200, Facing::left, true},
+        {300, 200, Facing::right, false}, {200, 200, Facing::left, false}, {200, 200, Facing::right, false},
+        {100, 200, 0, false},
         // Double precision: a hair to the left still counts.
-        {200 - 1e-9, 200, Facing::right, 1},
+        {200 - 1e-9, 200, Facing::right, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ax << " -> " << c.bx << " facing " << c.facing);

@@ -54,14 +54,14 @@ TEST_F(LightShaft, DrawsOnlyWhenTheWidenedStretchMeetsTheView) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         clear_screen();
-        const float ticks = light_ticks;
+        const float ticks = light_pulse.ticks;
         float x = c.x, w = c.w;
         game_clock += 0.016;
         draw_light_shaft(x, w);
         if (!c.drawn) {
             EXPECT_TRUE(screen_untouched());
         }
-        EXPECT_EQ(light_ticks != ticks, c.drawn);
+        EXPECT_EQ(light_pulse.ticks != ticks, c.drawn);
         EXPECT_EQ(x, c.drawn ? c.x - 100 : c.x);  // screen x left in the caller's variable
         EXPECT_EQ(w, c.w);
     }
@@ -71,42 +71,42 @@ TEST_F(LightShaft, DrawsOnlyWhenTheWidenedStretchMeetsTheView) {
 TEST_F(LightShaft, PulseTicksOncePerClockValue) {
     float x = 400, w = 10;
     draw_light_shaft(x, w);
-    EXPECT_EQ(light_ticks, 1.0f);
-    EXPECT_EQ(light_intensity, 1.7f);  // from 0, falling: held at the bottom
-    EXPECT_EQ(light_rising, 0.0f);
-    EXPECT_EQ(light_last_clock, 10.0f);
+    EXPECT_EQ(light_pulse.ticks, 1.0f);
+    EXPECT_EQ(light_pulse.intensity, 1.7f);  // from 0, falling: held at the bottom
+    EXPECT_EQ(light_pulse.rising, 0.0f);
+    EXPECT_EQ(light_pulse.last_clock, 10.0f);
     x = 400;
     draw_light_shaft(x, w);  // same frame, same clock
-    EXPECT_EQ(light_ticks, 1.0f);
+    EXPECT_EQ(light_pulse.ticks, 1.0f);
     game_clock = 10.0000001;  // the same clock as a 32-bit float
     draw_light_shaft(x, w);
-    EXPECT_EQ(light_ticks, 1.0f);
+    EXPECT_EQ(light_pulse.ticks, 1.0f);
 }
 
 TEST_F(LightShaft, DirectionTurnsEvery300Ticks) {
     for (int i = 1; i <= 299; ++i) shaft_at_new_clock(400, 10);
-    EXPECT_EQ(light_ticks, 299.0f);
-    EXPECT_EQ(light_intensity, 1.7f);
+    EXPECT_EQ(light_pulse.ticks, 299.0f);
+    EXPECT_EQ(light_pulse.intensity, 1.7f);
     shaft_at_new_clock(400, 10);  // the 300th: turns, counts from 0, rises
-    EXPECT_EQ(light_ticks, 0.0f);
-    EXPECT_EQ(light_rising, -1.0f);
-    EXPECT_FLOAT_EQ(light_intensity, 1.71f);
+    EXPECT_EQ(light_pulse.ticks, 0.0f);
+    EXPECT_EQ(light_pulse.rising, -1.0f);
+    EXPECT_FLOAT_EQ(light_pulse.intensity, 1.71f);
     for (int i = 1; i <= 299; ++i) shaft_at_new_clock(400, 10);
-    EXPECT_EQ(light_intensity, 2.6f);  // held at the top
+    EXPECT_EQ(light_pulse.intensity, 2.6f);  // held at the top
     shaft_at_new_clock(400, 10);
-    EXPECT_EQ(light_rising, 0.0f);
-    EXPECT_FLOAT_EQ(light_intensity, 2.59f);
+    EXPECT_EQ(light_pulse.rising, 0.0f);
+    EXPECT_FLOAT_EQ(light_pulse.intensity, 2.59f);
 }
 
 // Row H - j runs from x + j / 7 to x + w + j / 7 (rounded) in pale yellow
 // with alpha intensity / 2 * j / 2, rounded and held at 255.
 TEST_F(LightShaft, RowsLeanLeftAndFadeDownward) {
     set_camera(100, 0);
-    light_intensity = 2.01f;  // the first tick brings it to 2.0
+    light_pulse.intensity = 2.01f;  // the first tick brings it to 2.0
     float x = 500, w = 20;     // screen x 400
     game_clock += 0.016;
     draw_light_shaft(x, w);
-    ASSERT_FLOAT_EQ(light_intensity, 2.0f);
+    ASSERT_FLOAT_EQ(light_pulse.intensity, 2.0f);
     // Top row, j = 540: shifted 77.14 to 477..497, alpha 270 held at 255.
     EXPECT_EQ(at(476, 0), paper);
     EXPECT_EQ(at(477, 0), 0xFFFFFFBEu);
