@@ -16,14 +16,20 @@ std::int32_t rt_file_exists(std::string_view name) {
     return S_ISDIR(info.st_mode) ? 0 : -1;
 }
 
+std::string parent_folder(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    if (slash == 0) return "/";
+    return std::string(name.substr(0, slash));
+}
+
 namespace {
 
 // The new entry is only in the folder's own data until that reaches the
 // disk. A folder that cannot be synced (some file systems refuse) keeps
 // the rename anyway.
 void sync_folder_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = parent_folder(path);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);

@@ -22,13 +22,6 @@ bool is_folder(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string parent_folder(std::string_view name) {
-    const std::size_t slash = name.rfind('/');
-    if (slash == std::string_view::npos) return ".";
-    if (slash == 0) return "/";
-    return std::string(name.substr(0, slash));
-}
-
 // Reads the whole file behind `fd`; false with errno set on failure.
 bool read_whole(int fd, std::vector<char>& text) {
     struct stat info {};
@@ -163,10 +156,6 @@ int create_exclusive(const std::string& path) {
 }
 
 }  // namespace
-
-std::string rt_file_temp_name(std::string_view target) {
-    return std::string(target) + "." + std::to_string(::getpid()) + ".new";
-}
 
 bool rt_open_temp(std::string_view target, std::int32_t file, std::string& temp_name, rt_where where) {
     temp_name = rt_file_temp_name(target);

@@ -26,6 +26,8 @@ struct OpenFile {
 // What a report about file number `file` names on stderr: its file, and
 // why the number is not open when it is not.
 std::string file_subject(std::int32_t file);
+// The folder holding `name`: "." for a bare name.
+std::string parent_folder(std::string_view name);
 // A file name as reports show it.
 std::string quoted_name(std::string_view name);
 

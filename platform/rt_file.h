@@ -56,6 +56,13 @@ bool rt_open_temp(std::string_view target, std::int32_t file, std::string& temp_
                   rt_where where = rt_where::current());
 // The name rt_open_temp gives: target.<process number>.new.
 std::string rt_file_temp_name(std::string_view target);
+// Removes the files of rt_open_temp that processes no longer running left
+// beside `target` (a process killed before its rename leaves its file):
+// every target.<n>.new in the folder of `target`, n digits only, where no
+// process n runs. The file of a running process (another game may be
+// saving at this moment, even one of another user) and every other name
+// are left alone; a file that cannot be removed stays, without a report.
+void rt_file_remove_dead_temps(std::string_view target);
 
 // Closes the file (a number that is not open is left alone). Output reaches
 // the disk before it returns (flushed and synced). Returns false when the

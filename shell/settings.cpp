@@ -99,11 +99,13 @@ void tell_not_writable() {
 // The line replaces the settings file only once all of it is on the disk,
 // written to a file of its own first: a crash or a full disk keeps the
 // previous progress instead of leaving a short or empty file, and two
-// games saving in one folder at once each write their own file. True when
-// the settings file holds the line. A folder that takes no file (or no
-// rename) is reported once, naming the settings file, and told to the
-// player.
+// games saving in one folder at once each write their own file. Files of
+// games killed before their rename would pile up in the player's folder:
+// each save clears those first. True when the settings file holds the
+// line. A folder that takes no file (or no rename) is reported once,
+// naming the settings file, and told to the player.
 bool write_settings() {
+    rt_file_remove_dead_temps(settings_file);
     std::string temp;
     if (!rt_open_temp(settings_file, output_file_no, temp)) {
         tell_not_writable();

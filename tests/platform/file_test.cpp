@@ -6,11 +6,14 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "file_table.h"
 #include "headless.h"
+#include "process_ids.h"
 #include "temp_folder.h"
 
 namespace {
@@ -290,6 +293,37 @@ TEST_F(Files, ExistsRenameAndRemove) {
 
     EXPECT_TRUE(rt_file_remove(folder / "veltor.dat"));
     EXPECT_FALSE(rt_file_remove(folder / "veltor.dat"));
+}
+
+// The leftovers are looked for in the target's own folder, for its name
+// only. No process has number 0 or a number past pid_t; leading zeros name
+// the same number. A leftover that cannot be removed (here a folder
+// holding a file) stays without a report.
+TEST_F(Files, DeadTempsAreRemovedInTheFolderOfTheTarget) {
+    const pid_t ended = ended_process();
+    ASSERT_GT(ended, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string own = std::to_string(::getpid());
+    std::filesystem::create_directories(folder / "game");
+    const std::string leftovers[] = {"veltor.dat." + dead + ".new", "veltor.dat.0.new",
+                                     "veltor.dat.99999999999999999999.new", "veltor.dat." + own + ".new"};
+    for (const std::string& name : leftovers) {
+        folder.write("game/" + name, "x");
+    }
+    folder.write("veltor.dat." + dead + ".new", "another folder");
+    folder.write("game/other.dat." + dead + ".new", "another target");
+    std::filesystem::create_directories(folder / ("game/veltor.dat.00" + dead + ".new/inside"));
+
+    EXPECT_EQ(errors_during([&] { rt_file_remove_dead_temps(folder / "game/veltor.dat"); }), Codes{});
+
+    if (!still_ended(ended)) GTEST_SKIP() << "process number " << dead << " was given out again";
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "game")) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"veltor.dat." + own + ".new", "other.dat." + dead + ".new",
+                                            "veltor.dat.00" + dead + ".new"}));
+    EXPECT_EQ(folder.read("veltor.dat." + dead + ".new"), "another folder");
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "headless.h"
+#include "platform/process_ids.h"
 #include "platform/rt_file.h"
 #include "platform/temp_folder.h"
 #include "shell/settings.h"
@@ -184,6 +186,46 @@ TEST_F(Settings, ALeftoverFileUnderThisProcesssNameIsReplaced) {
     EXPECT_TRUE(errors_during([] { load_settings(); }).empty());
     EXPECT_EQ(file(), default_line);
     EXPECT_FALSE(fs::exists(rt_file_temp_name(settings_file)));
+}
+
+// A game killed in the middle of a save leaves its file behind; the next
+// save removes it, but not the file of a game still running (it may be
+// saving at this moment), nor any other name.
+TEST_F(Settings, ASaveRemovesOnlyTheFilesOfGamesThatEnded) {
+    const RunningChild running;
+    ASSERT_GT(running.pid(), 0);
+    const pid_t ended = ended_process();
+    ASSERT_GT(ended, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string live = std::to_string(running.pid());
+    const std::set<std::string> kept = {
+        "veltor.dat",
+        "veltor.dat." + live + ".new",
+        // Near misses, each with the ended game's number where it has one.
+        "veltor.dat.12a.new",
+        "veltor.dat..new",
+        "veltor.dat.new",
+        "veltor.dat." + dead + ".new.bak",
+        "veltor.dat." + dead + ".nex",
+        "veltor.dat" + dead + ".new",
+        "veltor.dat.-" + dead + ".new",
+        "veltor.dat. " + dead + ".new",
+        "veltor.dat." + dead + "." + dead + ".new",
+        "xveltor.dat." + dead + ".new",
+        "veltor.da." + dead + ".new",
+    };
+    for (const std::string& name : kept) folder.write(name, "kept");
+    folder.write("veltor.dat." + dead + ".new", "half a li");
+    game_record.start_lives = 4;
+    set_fixed_text(game_record.arm_list, "+1+2+");
+
+    EXPECT_TRUE(errors_during([] { save_settings(); }).empty());
+
+    if (!still_ended(ended)) GTEST_SKIP() << "process number " << dead << " was given out again";
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder / "")) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, kept);
+    EXPECT_EQ(file(), default_line);
 }
 
 // A save that cannot be written whole leaves the previous file alone.
