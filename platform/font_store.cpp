@@ -79,7 +79,7 @@ BuiltinFont* find_builtin(rt_font font) {
 }
 
 LoadedFont* find_loaded(rt_font font) {
-    const std::int64_t i = static_cast<std::int64_t>(font) - font_first_loaded;
+    const std::int64_t i = static_cast<std::int64_t>(font) - rt_first_loaded_font;
     if (i < 0 || i >= static_cast<std::int64_t>(loaded.size())) return nullptr;
     return loaded[static_cast<std::size_t>(i)].get();
 }
@@ -164,7 +164,7 @@ void render_loaded_glyph(LoadedFont& f, std::uint8_t code, CachedGlyph& out) {
 void make_builtin_glyph(const BuiltinFont& b, std::uint8_t code, CachedGlyph& out) {
     out.glyph.top = b.rows;
     out.glyph.advance = b.cell_width;
-    const std::uint8_t* ink = builtin_glyph_ink(b.rows, code);
+    const std::uint8_t* ink = rt_builtin_glyph_ink(b.rows, code);
     if (ink == nullptr) return;
     out.coverage.assign(static_cast<std::size_t>(8 * b.rows), 0);
     for (std::size_t i = 0; i < out.coverage.size(); ++i) out.coverage[i] = ink[i] ? 255 : 0;
@@ -188,7 +188,7 @@ bool font_glyph_within_bounds(FT_GlyphSlot slot, std::int32_t pixel_size) {
     return width <= limit && rows <= limit;
 }
 
-const std::uint8_t* builtin_glyph_ink(std::int32_t rows, std::uint8_t code) {
+const std::uint8_t* rt_builtin_glyph_ink(std::int32_t rows, std::uint8_t code) {
     switch (rows) {
     case 8: return &builtin_glyphs_8[code][0][0];
     case 14: return &builtin_glyphs_16[code][1][0];  // the 16-row glyph less its top and bottom rows
@@ -219,7 +219,7 @@ rt_font font_store_load(std::string_view file, std::int32_t pixel_size) {
     f->metrics.ascent = units_to_pixels(*f, f->face->ascender);
     f->metrics.height = units_to_pixels(*f, f->face->ascender - f->face->descender);
     loaded.push_back(std::move(f));
-    return font_first_loaded + static_cast<rt_font>(loaded.size() - 1);
+    return rt_first_loaded_font + static_cast<rt_font>(loaded.size() - 1);
 }
 
 bool font_store_known(rt_font font) { return find_builtin(font) != nullptr || find_loaded(font) != nullptr; }

@@ -10,8 +10,9 @@
 //
 // A loaded font keeps its whole file in memory, its FreeType face set to the
 // pixel size it was loaded at, and a cache of rendered glyphs by Latin-1
-// code: a glyph is rendered once per font, however often it is printed. The
-// UTF-8 printer of the renderer works on the face itself and caches nothing.
+// code: a glyph is rendered once per font, however often it is printed.
+// rt_glyph.h hands out glyphs by code point, uncached, to a printer of the
+// game's own.
 //
 // Glyph placement: the pen starts at the left edge of the line, the baseline
 // lies `ascent` rows below the line's top; a glyph's coverage bitmap has its
@@ -23,9 +24,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "rt_text.h"
-
-constexpr rt_font font_first_loaded = 32;
+#include "rt_glyph.h"
 
 struct FontGlyph {
     std::int32_t left = 0;
@@ -55,19 +54,13 @@ bool font_store_is_loaded(rt_font font);
 FT_Face font_store_face(rt_font font);
 std::int32_t font_store_pixel_size(rt_font font);
 
-// The font the current destination has selected; 0 with no destination.
-rt_font font_store_dest_font();
-
 // The built-in glyph tables, generated at build time from the Linux console
 // fonts Lat15-VGA8 and Lat15-VGA16 (Debian console-setup-linux; public
 // domain and MIT-style licensed). Glyph n shows code point n (Latin-1); each
 // row is 8 bytes, one a pixel, non-zero = ink; control codes are blank.
+// rt_builtin_glyph_ink reads them.
 extern const std::uint8_t builtin_glyphs_8[256][8][8];
 extern const std::uint8_t builtin_glyphs_16[256][16][8];
-
-// The ink of a built-in glyph with `rows` rows (8, 14 or 16): rows * 8
-// bytes as in the tables above; nullptr for any other row count.
-const std::uint8_t* builtin_glyph_ink(std::int32_t rows, std::uint8_t code);
 
 // Line metrics of a known font; zeros for an unknown one.
 FontMetrics font_store_metrics(rt_font font);

@@ -47,7 +47,7 @@ void draw_glyph(RtImage& image, const FontGlyph& g, std::int64_t left, std::int6
 
 }  // namespace
 
-rt_font font_store_dest_font() {
+rt_font rt_dest_font() {
     const RtImage* image = rt_dest();
     return image != nullptr ? image->font : 0;
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <limits>
 
-#include "platform/font_store.h"
 #include "platform/rt_draw.h"
+#include "platform/rt_glyph.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ Step place_builtin(Placement& p, char32_t code_point, std::int32_t rows, std::ui
     if (p.overruns(p.pen + builtin_advance)) return Step::stop;
     if (code_point > 255) return Step::next;  // no glyph, no advance
     if (p.draw) {
-        const std::uint8_t* ink = builtin_glyph_ink(rows, static_cast<std::uint8_t>(code_point));
+        const std::uint8_t* ink = rt_builtin_glyph_ink(rows, static_cast<std::uint8_t>(code_point));
         for (std::int32_t r = 0; r < rows; ++r) {
             for (std::int32_t c = 0; c < 8; ++c) {
                 if (ink[r * 8 + c] != 0) plot(p.pen + c, p.origin + r, colour);
@@ -104,55 +104,45 @@ Step place_builtin(Placement& p, char32_t code_point, std::int32_t rows, std::ui
     return Step::next;
 }
 
-// FreeType renders to 8-bit coverage; a face with bitmap strikes may hand
-// over a 1-bit bitmap instead, read here bit by bit so no row is overrun.
-std::uint32_t coverage_at(const FT_Bitmap& bm, unsigned r, unsigned c) {
-    const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(r) * bm.pitch;
-    if (bm.pixel_mode == FT_PIXEL_MODE_MONO) return (row[c >> 3] & (0x80u >> (c & 7u))) ? 255u : 0u;
-    return row[c];
-}
-
-void draw_coverage(const FT_Bitmap& bm, std::int64_t left, std::int64_t top, float alpha_factor,
-                   std::uint32_t rgb) {
-    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return;
-    if (bm.pitch < 0) return;  // bottom-up rows: rendering never makes them
-    for (unsigned r = 0; r < bm.rows; ++r) {
-        for (unsigned c = 0; c < bm.width; ++c) {
-            const auto alpha = static_cast<std::uint32_t>(static_cast<float>(coverage_at(bm, r, c)) * alpha_factor);
+void draw_coverage(const RtGlyphImage& g, std::int64_t left, std::int64_t top, float alpha_factor, std::uint32_t rgb) {
+    if (g.bits == nullptr) return;
+    for (std::int32_t r = 0; r < g.rows; ++r) {
+        for (std::int32_t c = 0; c < g.width; ++c) {
+            const auto alpha = static_cast<std::uint32_t>(static_cast<float>(rt_glyph_coverage(g, r, c)) * alpha_factor);
             plot(left + c, top + r, alpha << 24 | rgb);
         }
     }
 }
 
+// Design units to pixels through a 32-bit float ratio, truncated. No
+// loaded font (no design units) gives 0 rather than a division by zero.
+std::int32_t units_to_pixels(const RtFaceMetrics& face, std::int64_t units) {
+    if (face.units_per_em == 0) return 0;
+    const float ratio = static_cast<float>(units) / static_cast<float>(face.units_per_em);
+    return static_cast<std::int32_t>(static_cast<float>(face.pixel_size) * ratio);
+}
+
 struct LoadedPen {
-    FT_Face face;
-    std::int32_t pixel_size;
+    rt_font font;
+    RtFaceMetrics face;
     bool kerning;
     float alpha_factor;
     std::uint32_t rgb;
-    FT_UInt previous = 0;
+    rt_glyph previous = 0;
 };
 
 Step place_loaded(Placement& p, LoadedPen& f, char32_t code_point) {
-    const FT_UInt glyph = FT_Get_Char_Index(f.face, code_point);
+    const rt_glyph glyph = rt_glyph_of(f.font, code_point);
     if (f.kerning && f.previous != 0 && glyph != 0) {
-        FT_Vector delta{0, 0};
-        FT_Get_Kerning(f.face, f.previous, glyph, FT_KERNING_DEFAULT, &delta);
         // The kerning comes in pixels already, yet is converted as design
         // units: the text keeps the spacing it was laid out with.
-        p.pen += font_units_to_pixels(delta.x);
+        p.pen += units_to_pixels(f.face, rt_glyph_kerning(f.font, f.previous, glyph));
     }
-    if (FT_Load_Glyph(f.face, glyph, FT_LOAD_DEFAULT) != 0) return Step::next;
-    const FT_GlyphSlot slot = f.face->glyph;
-    // A damaged glyph far larger than the font is placed like one that
-    // cannot be rendered.
-    if (!font_glyph_within_bounds(slot, f.pixel_size)) return Step::next;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return Step::next;
-    if (p.overruns(p.pen + slot->bitmap.width)) return Step::stop;
-    if (p.draw) {
-        draw_coverage(slot->bitmap, p.pen + slot->bitmap_left, p.origin - slot->bitmap_top, f.alpha_factor, f.rgb);
-    }
-    p.pen += slot->advance.x / 64;
+    RtGlyphImage g;
+    if (!rt_render_glyph(f.font, glyph, g)) return Step::next;
+    if (p.overruns(p.pen + g.width)) return Step::stop;
+    if (p.draw) draw_coverage(g, p.pen + g.left, p.origin - g.top, f.alpha_factor, f.rgb);
+    p.pen += g.advance;
     f.previous = glyph;
     p.width = p.pen - p.x;
     return Step::next;
@@ -163,20 +153,20 @@ Step place_loaded(Placement& p, LoadedPen& f, char32_t code_point) {
 std::int32_t render_utf8_text(std::int32_t x, std::int32_t y, std::string_view text, std::int64_t length,
                               std::int32_t kerning, std::int32_t draw, std::uint32_t colour,
                               std::int32_t max_width) {
-    const rt_font font = font_store_dest_font();
-    const bool builtin = font < font_first_loaded;
+    const rt_font font = rt_dest_font();
+    const bool builtin = font < rt_first_loaded_font;
     if (builtin && find_builtin(font) == nullptr) return 0;  // 9, 15, 17: no table here
-    const FT_Face face = current_font_face();
-    if (!builtin && face == nullptr) return 0;
+    const RtFaceMetrics face = rt_face_metrics(font);
+    if (!builtin && face.units_per_em == 0) return 0;  // names no loaded font
 
     Placement p;
     p.x = x;
     p.pen = x;
-    p.origin = static_cast<std::int64_t>(y) + (builtin ? builtin_top_gap : utf8_font_ascent());
+    p.origin = static_cast<std::int64_t>(y) + (builtin ? builtin_top_gap : units_to_pixels(face, face.ascender));
     p.limit = static_cast<std::int64_t>(x) + max_width;
     p.limited = max_width != 0;
     p.draw = draw != 0;
-    LoadedPen loaded{face, current_font_pixel_size(), kerning != 0 && face != nullptr && FT_HAS_KERNING(face),
+    LoadedPen loaded{font, face, kerning != 0 && face.has_kerning,
                      static_cast<float>(colour >> 24) / 255.0f, colour & 0x00FFFFFFu};
 
     // A length past the text's end reads no further than the text.
@@ -212,32 +202,22 @@ std::int32_t measure_utf8_text(std::string_view text, std::int64_t length, std::
 }
 
 std::int32_t utf8_font_height() {
-    if (const BuiltinMetrics* m = find_builtin(font_store_dest_font())) return m->height;
-    const FT_Face face = current_font_face();
-    return face != nullptr ? font_units_to_pixels(face->ascender - face->descender) : 0;
+    if (const BuiltinMetrics* m = find_builtin(rt_dest_font())) return m->height;
+    const RtFaceMetrics face = rt_face_metrics(rt_dest_font());
+    return units_to_pixels(face, face.ascender - face.descender);
 }
 
 std::int32_t utf8_font_ascent() {
-    if (const BuiltinMetrics* m = find_builtin(font_store_dest_font())) return m->ascent;
-    const FT_Face face = current_font_face();
-    return face != nullptr ? font_units_to_pixels(face->ascender) : 0;
+    if (const BuiltinMetrics* m = find_builtin(rt_dest_font())) return m->ascent;
+    const RtFaceMetrics face = rt_face_metrics(rt_dest_font());
+    return units_to_pixels(face, face.ascender);
 }
 
 std::int32_t utf8_line_spacing() {
-    const rt_font font = font_store_dest_font();
-    if (font < font_first_loaded) return font;
-    const FT_Face face = current_font_face();
-    return face != nullptr ? font_units_to_pixels(face->height) + 2 : 0;
+    const rt_font font = rt_dest_font();
+    if (font < rt_first_loaded_font) return font;
+    const RtFaceMetrics face = rt_face_metrics(font);
+    return face.units_per_em != 0 ? units_to_pixels(face, face.line_height) + 2 : 0;
 }
 
-std::int32_t font_units_to_pixels(std::int64_t units) {
-    const FT_Face face = current_font_face();
-    // A face without design units gives 0 rather than a division by zero.
-    if (face == nullptr || face->units_per_EM == 0) return 0;
-    const float ratio = static_cast<float>(units) / static_cast<float>(face->units_per_EM);
-    return static_cast<std::int32_t>(static_cast<float>(current_font_pixel_size()) * ratio);
-}
-
-FT_Face current_font_face() { return font_store_face(font_store_dest_font()); }
-
-std::int32_t current_font_pixel_size() { return font_store_pixel_size(font_store_dest_font()); }
+std::int32_t font_units_to_pixels(std::int64_t units) { return units_to_pixels(rt_face_metrics(rt_dest_font()), units); }

@@ -2,7 +2,7 @@
 // UTF-8 text on the current destination, in the font that destination has
 // selected (read afresh at every call): the built-in bitmap fonts 8, 14 and
 // 16 (code points 0..255, each glyph 8 pixels wide) or a loaded TrueType
-// font (32 and up, rendered by FreeType and blended in the text colour).
+// font (32 and up, blended in the text colour).
 // Only glyph pixels are drawn: no background, whatever the print mode, and
 // no line breaks. Nothing is cached between calls.
 //
@@ -11,9 +11,6 @@
 // loaded font places nothing either.
 #include <cstdint>
 #include <string_view>
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 // Draws `text` (its first `length` bytes, at most the whole view) with the
 // top of the line at (x, y), kerning on. max_width 0 is no limit; a glyph
@@ -36,11 +33,7 @@ std::int32_t utf8_font_height();
 std::int32_t utf8_font_ascent();
 std::int32_t utf8_line_spacing();
 
-// Design units of the current loaded font to pixels, through a 32-bit float
-// ratio, truncated; 0 without a face or without design units.
+// Design units of the destination's loaded font to pixels, through a
+// 32-bit float ratio, truncated; 0 without a loaded font.
 std::int32_t font_units_to_pixels(std::int64_t units);
 
-// The FreeType face of the destination's loaded font (nullptr otherwise)
-// and the pixel size it was loaded at (0 otherwise).
-FT_Face current_font_face();
-std::int32_t current_font_pixel_size();

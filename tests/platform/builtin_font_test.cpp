@@ -23,7 +23,7 @@ bool same_glyph(const std::uint8_t* a, const std::uint8_t* b, std::int32_t rows)
 TEST(BuiltinGlyphs, PrintableLatin1HasInkAndControlCodesAreBlank) {
     for (const std::int32_t rows : {8, 14, 16}) {
         for (std::int32_t code = 0; code < 256; ++code) {
-            const std::uint8_t* glyph = builtin_glyph_ink(rows, static_cast<std::uint8_t>(code));
+            const std::uint8_t* glyph = rt_builtin_glyph_ink(rows, static_cast<std::uint8_t>(code));
             ASSERT_NE(glyph, nullptr);
             const bool control = code < 32 || (code >= 127 && code < 160);
             const bool blank = control || code == ' ' || code == 0xA0;
@@ -34,13 +34,13 @@ TEST(BuiltinGlyphs, PrintableLatin1HasInkAndControlCodesAreBlank) {
             }
         }
     }
-    EXPECT_EQ(builtin_glyph_ink(9, 'A'), nullptr);
-    EXPECT_EQ(builtin_glyph_ink(0, 'A'), nullptr);
+    EXPECT_EQ(rt_builtin_glyph_ink(9, 'A'), nullptr);
+    EXPECT_EQ(rt_builtin_glyph_ink(0, 'A'), nullptr);
 }
 
 TEST(BuiltinGlyphs, GlyphsAreTheirOwnLetters) {
     for (const std::int32_t rows : {8, 16}) {
-        const auto g = [rows](std::uint8_t code) { return builtin_glyph_ink(rows, code); };
+        const auto g = [rows](std::uint8_t code) { return rt_builtin_glyph_ink(rows, code); };
         EXPECT_FALSE(same_glyph(g('e'), g(0xE9), rows));  // é carries its accent
         EXPECT_FALSE(same_glyph(g('O'), g('0'), rows));
         EXPECT_FALSE(same_glyph(g('l'), g('1'), rows));
@@ -57,8 +57,8 @@ TEST(BuiltinGlyphs, GlyphsAreTheirOwnLetters) {
 
 TEST(BuiltinGlyphs, FourteenRowsAreTheSixteenRowGlyphLessItsFirstAndLastRow) {
     for (std::int32_t code = 0; code < 256; ++code) {
-        const std::uint8_t* g16 = builtin_glyph_ink(16, static_cast<std::uint8_t>(code));
-        EXPECT_EQ(builtin_glyph_ink(14, static_cast<std::uint8_t>(code)), g16 + 8);
+        const std::uint8_t* g16 = rt_builtin_glyph_ink(16, static_cast<std::uint8_t>(code));
+        EXPECT_EQ(rt_builtin_glyph_ink(14, static_cast<std::uint8_t>(code)), g16 + 8);
     }
 }
 
@@ -87,7 +87,7 @@ TEST(BuiltinGlyphs, ThePlatformPrinterDrawsTheTablesInItsCells) {
                 const std::int32_t row = y - 2;
                 if (row >= 0 && row < rows && col >= 0 && col % cell < 8 && col < 2 * cell) {
                     const char ch = col < cell ? 'H' : 'g';
-                    want = builtin_glyph_ink(rows, static_cast<std::uint8_t>(ch))[row * 8 + col % cell] ? red : paper;
+                    want = rt_builtin_glyph_ink(rows, static_cast<std::uint8_t>(ch))[row * 8 + col % cell] ? red : paper;
                 }
                 ASSERT_EQ(px[y * W + x], want) << x << "," << y;
             }

@@ -344,7 +344,7 @@ namespace {
 // Latin-1 glyphs once took 732 MiB.
 TEST_F(FontTest, GlyphsOfADamagedFontAreBoundedEachAndInAll) {
     const rt_font font = rt_load_font(FUZZ_CORPUS_DIR "/font/font-slow-huge-glyphs.ttf", 50, "");
-    ASSERT_GE(font, font_first_loaded);
+    ASSERT_GE(font, rt_first_loaded_font);
     std::int64_t total = 0;
     int refused = 0;
     for (int code = 1; code < 256; ++code) {
@@ -363,7 +363,7 @@ TEST_F(FontTest, GlyphsOfADamagedFontAreBoundedEachAndInAll) {
 TEST_F(FontTest, EveryVisibleGlyphOfASoundFontRenders) {
     for (const std::int32_t size : {24, 50}) {
         const rt_font font = rt_load_font(vl_gothic, size, "");
-        ASSERT_GE(font, font_first_loaded);
+        ASSERT_GE(font, rt_first_loaded_font);
         for (int code = 0x21; code < 256; ++code) {
             if (code >= 0x7F && code <= 0xA0) continue;  // controls and the no-break space
             EXPECT_NE(font_store_glyph(font, static_cast<std::uint8_t>(code)).coverage, nullptr)

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/rt_glyph.h"
 #include "platform/rt_text.h"
 #include "render/scene_overlay.h"
-#include "render/text_printer.h"
 #include "render_fixture.h"
 
 namespace render_test {
@@ -341,7 +341,7 @@ TEST_F(RoomOverlay, ArrowsFromSixteenOwnedAndTheLargeFontAfter) {
         fill(main_screen);
         scene_state.script_var1 = owned;
         draw_scene_overlay();
-        EXPECT_EQ(current_font_pixel_size(), 50);
+        EXPECT_EQ(rt_face_metrics(rt_dest_font()).pixel_size, 50);
         const bool arrows = owned > 15;
         EXPECT_EQ(text_pixels(10, 30, 40, 100) > 20, arrows);
         EXPECT_EQ(text_pixels(145, 30, 200, 100) > 20, arrows);

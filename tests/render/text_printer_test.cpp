@@ -19,6 +19,9 @@ constexpr const char* dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 constexpr rt_color32 paper = 0xFF203040u;
 constexpr rt_color32 ink = 0xFFE0C010u;
 
+// The expected glyphs come from FreeType itself, on the destination's face.
+FT_Face dest_face() { return font_store_face(rt_dest_font()); }
+
 class TextPrinter : public testing::Test {
 protected:
     static constexpr std::int32_t W = 200;
@@ -54,7 +57,7 @@ protected:
 
     // The pixels of built-in glyph `code` drawn at (x, y + 2), as the table has them.
     void expect_builtin_glyph(std::int32_t rows, std::uint8_t code, std::int32_t x, std::int32_t y) const {
-        const std::uint8_t* glyph = builtin_glyph_ink(rows, code);
+        const std::uint8_t* glyph = rt_builtin_glyph_ink(rows, code);
         for (std::int32_t r = 0; r < rows; ++r) {
             for (std::int32_t c = 0; c < 8; ++c) {
                 ASSERT_EQ(pixel(x + c, y + 2 + r), glyph[r * 8 + c] ? ink : paper) << "row " << r << " col " << c;
@@ -95,7 +98,7 @@ TEST_F(TextPrinter, BuiltInFontsPlotTheColourUnblendedByAnything) {
     rt_set_font(16);
     rt_dest()->blend = false;  // takes the colour as it comes
     print_utf8_text(0, 0, "H", 1, 0x40112233u, 0);
-    const std::uint8_t* glyph = builtin_glyph_ink(16, 'H');
+    const std::uint8_t* glyph = rt_builtin_glyph_ink(16, 'H');
     for (std::int32_t r = 0; r < 16; ++r) {
         for (std::int32_t c = 0; c < 8; ++c) ASSERT_EQ(pixel(c, 2 + r), glyph[r * 8 + c] ? 0x40112233u : paper);
     }
@@ -137,11 +140,8 @@ TEST_F(TextPrinter, MetricsOfTheBuiltInAndLoadedFonts) {
         EXPECT_EQ(utf8_line_spacing(), r.spacing) << r.font;
     }
     rt_set_font(vl24);
-    EXPECT_EQ(current_font_pixel_size(), 24);
-    EXPECT_EQ(current_font_face(), font_store_face(vl24));
     EXPECT_EQ(font_units_to_pixels(-999), -23);  // 24 * -0.999 truncated toward zero
     rt_set_font(16);
-    EXPECT_EQ(current_font_face(), nullptr);
     EXPECT_EQ(font_units_to_pixels(1000), 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(TextPrinter, LengthCountsBytesAndNeverReadsPastTheText) {
 TEST_F(TextPrinter, LoadedFontGlyphsHangFromTheBaselineAtAscentBelowY) {
     const rt_font font = rt_load_font(vl_gothic, 50, "BOLD");
     rt_set_font(font);
-    const FT_Face face = current_font_face();
+    const FT_Face face = dest_face();
     ASSERT_EQ(FT_Load_Char(face, 'H', FT_LOAD_RENDER), 0);
     const std::int32_t left = face->glyph->bitmap_left;
     const std::int32_t top = face->glyph->bitmap_top;
@@ -269,7 +269,7 @@ TEST_F(TextPrinter, IllFormedBytesGiveOneReplacementEach) {
 TEST_F(TextPrinter, WellFormedSequencesOfEveryLengthDecode) {
     const rt_font font = rt_load_font(vl_gothic, 24, "BOLD");
     rt_set_font(font);
-    const FT_Face face = current_font_face();
+    const FT_Face face = dest_face();
     std::int32_t expected = 0;
     for (const char32_t cp : {U'A', U'\u00E9', U'\u30B2', U'\U00020B9F'}) {
         ASSERT_EQ(FT_Load_Char(face, cp, FT_LOAD_DEFAULT), 0);
@@ -281,7 +281,7 @@ TEST_F(TextPrinter, WellFormedSequencesOfEveryLengthDecode) {
 TEST_F(TextPrinter, LoadedFontLimitUsesTheBitmapWidthNotTheAdvance) {
     const rt_font font = rt_load_font(vl_gothic, 50, "BOLD");
     rt_set_font(font);
-    const FT_Face face = current_font_face();
+    const FT_Face face = dest_face();
     ASSERT_EQ(FT_Load_Char(face, 'H', FT_LOAD_RENDER), 0);
     const std::int32_t h_advance = static_cast<std::int32_t>(face->glyph->advance.x / 64);
     ASSERT_EQ(FT_Load_Char(face, '.', FT_LOAD_RENDER), 0);
@@ -305,7 +305,7 @@ TEST_F(TextPrinter, KerningIsAddedThroughTheDesignUnitConversion) {
     const rt_font font = rt_load_font(dejavu, 50, "");
     if (font < 32) GTEST_SKIP() << "DejaVu Sans (fonts-dejavu-core) is not installed";
     rt_set_font(font);
-    const FT_Face face = current_font_face();
+    const FT_Face face = dest_face();
     ASSERT_TRUE(FT_HAS_KERNING(face));
     ASSERT_EQ(face->units_per_EM, 2048);
     FT_Vector kern{};
