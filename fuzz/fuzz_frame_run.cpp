@@ -163,23 +163,26 @@ void set_up_world(float scene_id) {
 // The cells the last input filled, emptied before the next: the table
 // itself is made once, as rebuilding its 316,231 texts for every input
 // would cost more than running it.
-std::vector<std::string*> filled_cells;
+struct Cell {
+    std::int64_t set, anim, frame;
+};
+std::vector<Cell> filled_cells;
 
 void put_scripts(const std::vector<std::string_view>& lines) {
     for (std::size_t k = 2; k < lines.size(); ++k) {
         std::string_view line = lines[k];
-        const std::vector<long> cell = numbers_of(line, 3);
-        if (cell.size() < 3) continue;
-        std::string& text =
-            anim_script(wrapped(cell[0], anim_sets), wrapped(cell[1], anim_per_set), wrapped(cell[2], frames_per_anim));
-        text = std::string(line);
-        filled_cells.push_back(&text);
+        const std::vector<long> numbers = numbers_of(line, 3);
+        if (numbers.size() < 3) continue;
+        const Cell cell{wrapped(numbers[0], anim_sets), wrapped(numbers[1], anim_per_set),
+                        wrapped(numbers[2], frames_per_anim)};
+        set_anim_script(cell.set, cell.anim, cell.frame, line);
+        filled_cells.push_back(cell);
     }
 }
 
 // Everything but the animation table back to zero, and the table empty.
 void reset_state() {
-    for (std::string* cell : filled_cells) cell->clear();
+    for (const Cell& cell : filled_cells) set_anim_script(cell.set, cell.anim, cell.frame, {});
     filled_cells.clear();
     game_state.timing = TimingState{};
     game_state.constants = ConstantState{};
@@ -192,7 +195,6 @@ void reset_state() {
     screen.sprite_sheets = {};
     screen.sounds = {};
     screen.music_handle = 0;
-    frame_script_cache_reset();
     forget_frame_data_errors();
 }
 

@@ -14,6 +14,7 @@
 #include "actors/actor.h"
 #include "actors/block.h"
 #include "actors/box.h"
+#include "actors/frame_script.h"
 #include "physics/camera.h"
 #include "physics/input_pad.h"
 #include "physics/menu_input.h"
@@ -36,13 +37,20 @@ constexpr std::size_t anim_script_count = anim_sets * anim_per_set * frames_per_
 
 using ActorPool = std::array<Actor, pool_slots>;
 
-// The frame scripts of one animation, frames 0..100.
-using AnimFrames = std::array<std::string, frames_per_anim>;
+// One frame's script as loaded, and its parsed form, which set_anim_script
+// keeps in step with the text.
+struct AnimFrame {
+    std::string text;
+    ParsedFrameScript parsed;
+};
+
+// The frames of one animation, 0..100.
+using AnimFrames = std::array<AnimFrame, frames_per_anim>;
 
 // anim_scripts(set, anim, frame). An animation's frames are made together
-// when one of them is first named (read, written or loaded), so the
-// thousands of animations no data fills take no memory; a text once made
-// stays where it is until the table is emptied.
+// when one of them is first set, so the thousands of animations no data
+// fills take no memory; a frame once made stays where it is until the table
+// is emptied.
 struct AnimScriptTable {
     std::vector<std::unique_ptr<AnimFrames>> by_anim =
         std::vector<std::unique_ptr<AnimFrames>>(static_cast<std::size_t>(anim_sets * anim_per_set));
@@ -137,10 +145,15 @@ extern GameState game_state;
 // Back to the state at program start (every value zero, texts empty).
 void reset_game_state();
 
-// anim_scripts(set, anim, frame), to read or write; an index outside its
-// range raises error 9 and the lookup reads as an empty script.
-std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame,
-                         rt_where where = rt_where::current());
+// anim_scripts(set, anim, frame); an index outside its range raises error 9
+// and the lookup reads as an empty script.
+const AnimFrame& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame,
+                             rt_where where = rt_where::current());
+
+// The one way to write a frame script: the text and its parsed form
+// together. An index outside the table raises error 9 and stores nothing.
+void set_anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, std::string_view text,
+                     rt_where where = rt_where::current());
 
 // The text at position k of the table in file order (set, animation, frame;
 // frame fastest), without making anything: empty when its animation's
