@@ -13,8 +13,8 @@ void reset_game_state() {
 
 namespace {
 
-// What a lookup outside the table, or in an animation never set, reads
-// (rather than another animation's frame).
+// What a lookup reads outside the table (rather than another animation's
+// frame) or past the last frame set of its animation.
 const AnimFrame empty_frame{};
 
 bool in_anim_table(std::int64_t set, std::int64_t anim, std::int64_t frame, rt_where where) {
@@ -26,7 +26,7 @@ bool in_anim_table(std::int64_t set, std::int64_t anim, std::int64_t frame, rt_w
     return false;
 }
 
-std::unique_ptr<AnimFrames>& frames_of(std::int64_t set, std::int64_t anim) {
+std::vector<AnimFrame>& frames_of(std::int64_t set, std::int64_t anim) {
     return anim_scripts.by_anim[static_cast<std::size_t>(set * anim_per_set + anim)];
 }
 
@@ -34,22 +34,24 @@ std::unique_ptr<AnimFrames>& frames_of(std::int64_t set, std::int64_t anim) {
 
 const AnimFrame& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, rt_where where) {
     if (!in_anim_table(set, anim, frame, where)) return empty_frame;
-    const std::unique_ptr<AnimFrames>& frames = frames_of(set, anim);
-    return frames ? (*frames)[static_cast<std::size_t>(frame)] : empty_frame;
+    const std::vector<AnimFrame>& frames = frames_of(set, anim);
+    const auto k = static_cast<std::size_t>(frame);
+    return k < frames.size() ? frames[k] : empty_frame;
 }
 
 void set_anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, std::string_view text,
                      rt_where where) {
     if (!in_anim_table(set, anim, frame, where)) return;
-    std::unique_ptr<AnimFrames>& frames = frames_of(set, anim);
-    if (!frames) frames = std::make_unique<AnimFrames>();
-    AnimFrame& f = (*frames)[static_cast<std::size_t>(frame)];
+    std::vector<AnimFrame>& frames = frames_of(set, anim);
+    const auto k = static_cast<std::size_t>(frame);
+    if (k >= frames.size()) frames.resize(k + 1);
+    AnimFrame& f = frames[k];
     f.text = text;
     f.parsed = parse_frame_script(text);
 }
 
 std::string_view anim_script_at(std::size_t k) {
     const std::size_t anim = k / frames_per_anim, frame = k % frames_per_anim;
-    if (anim >= anim_scripts.by_anim.size() || !anim_scripts.by_anim[anim]) return {};
-    return (*anim_scripts.by_anim[anim])[frame].text;
+    if (anim >= anim_scripts.by_anim.size() || frame >= anim_scripts.by_anim[anim].size()) return {};
+    return anim_scripts.by_anim[anim][frame].text;
 }

@@ -6,7 +6,6 @@
 // uses the plain names.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,16 +43,13 @@ struct AnimFrame {
     ParsedFrameScript parsed;
 };
 
-// The frames of one animation, 0..100.
-using AnimFrames = std::array<AnimFrame, frames_per_anim>;
-
-// anim_scripts(set, anim, frame). An animation's frames are made together
-// when one of them is first set, so the thousands of animations no data
-// fills take no memory; a frame once made stays where it is until the table
-// is emptied.
+// anim_scripts(set, anim, frame). An animation holds its frames up to the
+// highest one set, so the thousands of animations no data fills, and the
+// frames past an animation's end, take no memory; frames beyond read as
+// empty. Setting a frame may move the other frames of its animation.
 struct AnimScriptTable {
-    std::vector<std::unique_ptr<AnimFrames>> by_anim =
-        std::vector<std::unique_ptr<AnimFrames>>(static_cast<std::size_t>(anim_sets * anim_per_set));
+    std::vector<std::vector<AnimFrame>> by_anim =
+        std::vector<std::vector<AnimFrame>>(static_cast<std::size_t>(anim_sets * anim_per_set));
 };
 using ActiveList = std::array<float, active_list_entries>;
 
@@ -156,8 +152,8 @@ void set_anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, st
                      rt_where where = rt_where::current());
 
 // The text at position k of the table in file order (set, animation, frame;
-// frame fastest), without making anything: empty when its animation's
-// frames were never made. For tests and tools that look at the whole table.
+// frame fastest), without making anything: empty when that frame was never
+// set. For tests and tools that look at the whole table.
 std::string_view anim_script_at(std::size_t k);
 
 inline double& game_clock = game_state.timing.game_clock;

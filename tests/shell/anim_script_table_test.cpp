@@ -44,16 +44,24 @@ TEST_F(AnimTable, SettingAFrameAgainReplacesItsParsedForm) {
     EXPECT_EQ(frame.parsed, ParsedFrameScript{});
 }
 
-TEST_F(AnimTable, ReadingAnAnimationNeverSetMakesNothing) {
+TEST_F(AnimTable, HoldsOnlyTheFramesSet) {
     const std::size_t anim_4_8 = 4 * anim_per_set + 8;
     EXPECT_TRUE(anim_script(4, 8, 1).text.empty());
     EXPECT_EQ(anim_script(4, 8, 1).parsed, ParsedFrameScript{});
-    EXPECT_EQ(anim_scripts.by_anim[anim_4_8], nullptr);
+    EXPECT_TRUE(anim_scripts.by_anim[anim_4_8].empty());
 
     set_anim_script(4, 8, 1, "fd t1 fn");
-    EXPECT_NE(anim_scripts.by_anim[anim_4_8], nullptr);
+    EXPECT_FALSE(anim_scripts.by_anim[anim_4_8].empty());
     EXPECT_EQ(anim_script(4, 8, 1).parsed.header.t, 1.0);
+    // Past the frames set, and before them, the empty script.
     EXPECT_TRUE(anim_script(4, 8, 2).text.empty());
+    EXPECT_EQ(anim_script(4, 8, 100).parsed, ParsedFrameScript{});
+    EXPECT_TRUE(anim_script(4, 8, 0).text.empty());
+
+    // A later frame set keeps the earlier ones.
+    set_anim_script(4, 8, 100, "fd t2 fn");
+    EXPECT_EQ(anim_script(4, 8, 1).parsed.header.t, 1.0);
+    EXPECT_EQ(anim_script(4, 8, 100).parsed.header.t, 2.0);
 }
 
 TEST_F(AnimTable, PastTheTableIsError9AndStoresNothing) {
