@@ -20,8 +20,8 @@ float animation_speed() {
 }
 
 void start_frame(Actor& actor) {
-    run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame), FramePass::header);
-    run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame), FramePass::events);
+    run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame).parsed, FramePass::header);
+    run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame).parsed, FramePass::events);
 }
 
 // Walks a list up to its terminating 0; actors ended earlier in the step

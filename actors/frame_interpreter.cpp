@@ -90,11 +90,10 @@ FrameScriptCommand mirrored_command(const Actor& actor, const FrameScriptCommand
     return m;
 }
 
-void run_frame_script(Actor& actor, std::string_view script, float pass) {
-    const ParsedFrameScript& parsed = frame_script(script);
+void run_frame_script(Actor& actor, const ParsedFrameScript& script, float pass) {
     for (const PassEntry& entry : frame_passes) {
         if (pass == entry.pass) {
-            entry.run(actor, parsed);
+            entry.run(actor, script);
             return;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The frame-script interpreter: one frame script applied to one actor, in
 // the pass the caller asks for. The script is always the actor's current
-// frame as the caller looked it up; the text is left as it is.
+// frame as the caller looked it up, already parsed.
 //
 //   1  header: duration, next animation, state (only "s" above 0), then
 //      the first move command only; state 10 clears the whole record
@@ -10,7 +10,6 @@
 //   81 carried-block follow and release
 // Any other pass reads the script and changes nothing.
 #include <cstdint>
-#include <string_view>
 
 #include "actors/actor.h"
 #include "actors/frame_script.h"
@@ -26,7 +25,7 @@ struct FramePass {
 };
 
 // `pass` is compared exactly with the values above.
-void run_frame_script(Actor& actor, std::string_view script, float pass);
+void run_frame_script(Actor& actor, const ParsedFrameScript& script, float pass);
 
 // The command as a left-facing actor acts on it: xa and xb negated and
 // exchanged, so a box written left to right keeps xa as its left edge.

@@ -92,9 +92,10 @@ std::string_view frame_script_block(std::string_view text, std::string_view tag)
     return text.substr(p + 1, n - p);
 }
 
-void parse_frame_script(std::string_view text, ParsedFrameScript& out) {
-    out = ParsedFrameScript{};
+ParsedFrameScript parse_frame_script(std::string_view text) {
+    ParsedFrameScript out;
     read_header(frame_script_block(text, "fd"), out.header);
     read_commands(frame_script_block(text, "fc"), out.commands);
     read_parts(frame_script_block(text, "fg"), out.parts);
+    return out;
 }

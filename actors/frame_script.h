@@ -18,10 +18,8 @@
 //   - integer keys go to single precision, then to nearest with ties to even
 //     into 16 bits; header "t", header "s" and graphics "s" stay doubles.
 //
-// frame_script caches the parsed form of each distinct text, so a script is
-// parsed once however often it is looked up; the result is always the same
-// as parsing the text again, even for a text changed in place. Game thread
-// only.
+// The animation table keeps each text's parsed form beside it, made when the
+// text is set, so the game reads every script once.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -74,18 +72,8 @@ struct ParsedFrameScript {
     bool operator==(const ParsedFrameScript&) const = default;
 };
 
-// The parsed form of a frame script, cached by content. The reference stays
-// valid until the program ends. An empty text has no header values, no
-// commands and no parts.
-const ParsedFrameScript& frame_script(std::string_view text);
-
-// Forgets every parsed script: references handed out before are invalid.
-// For tools that feed unbounded numbers of texts (the game's own are a
-// fixed table).
-void frame_script_cache_reset();
-
-// Parses without the cache (the reference reading; also used to fill it).
-void parse_frame_script(std::string_view text, ParsedFrameScript& out);
+// An empty text has no header values, no commands and no parts.
+ParsedFrameScript parse_frame_script(std::string_view text);
 
 // The block opened by `tag`: from right after the tag up to and including
 // the first "fn" after it, by the missing-tag rule when the tag is absent.

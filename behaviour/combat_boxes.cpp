@@ -10,12 +10,12 @@ WorldBox world_box(const Actor& actor, const Box& box) {
 }
 
 std::int16_t read_attack_boxes(Actor& actor) {
-    run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame), FramePass::attack_boxes);
+    run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame).parsed, FramePass::attack_boxes);
     return attack_box_count;
 }
 
 std::int16_t read_hurt_boxes(Actor& actor) {
-    run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame), FramePass::hurt_boxes);
+    run_frame_script(actor, anim_script(actor.kind, actor.anim, actor.frame).parsed, FramePass::hurt_boxes);
     return hurt_box_count;
 }
 

@@ -40,7 +40,7 @@ struct AimPoint {
 // Rebuilds the character's hurt boxes from its current frame, through the
 // table lookup (a kind without a sprite set reads the empty script).
 void rebuild_hurt_boxes(Actor& c) {
-    run_frame_script(c, anim_script(c.kind, c.anim, c.frame), FramePass::hurt_boxes);
+    run_frame_script(c, anim_script(c.kind, c.anim, c.frame).parsed, FramePass::hurt_boxes);
 }
 
 AimPoint aim_point(const Actor& p, const Actor& c) {

@@ -13,12 +13,12 @@
 
 namespace {
 
-const std::string attack_frame =
+const ParsedFrameScript attack_frame = parse_frame_script(
     "fd s1 t0.08 a0 fn fc c1 xa300 ya-40 xb0 yb0 c2 xa-20 ya-100 xb20 yb0 "
     "c2 xa-12 ya-140 xb12 yb-100 c3 xa10 ya-70 xb80 yb-40 c4 xa12 ya1 xb0 yb0 "
     "c80 xa40 ya0 xb60 yb-30 z1 4 z2 1 z3 0 z4 0 z5 0 z6 0 fn "
     "fg g5 i2 x0 y-50 r0 s0 a0 t0 g0 i1 x-10 y-70 r0 s0 a0 t0 g0 i2 x12 y-70 r0 s0 a0 t0 "
-    "g7 i4 x30 y-60 r15 s0.5 a128 t0 g7 i3 x-30 y-20 r0 s0 a0 t1 fn";
+    "g7 i4 x30 y-60 r15 s0.5 a128 t0 g7 i3 x-30 y-20 r0 s0 a0 t1 fn");
 
 void BM_FramePasses1To4(benchmark::State& state) {
     reset_game_state();
@@ -40,12 +40,13 @@ BENCHMARK(BM_FramePasses1To4);
 void fill_walk_cycle(std::int16_t kind) {
     for (std::int16_t frame = 1; frame <= 8; ++frame) {
         std::string t = std::to_string(0.048 + 0.016 * ((frame * 3) % 8));
-        anim_script(kind, 2, frame) = "fd s1 t" + t +
-                                      " a0 fn fc c1 xa120 ya0 xb0 yb0 c2 xa-20 ya-100 xb20 yb0 "
-                                      "c3 xa10 ya-70 xb80 yb-40 fn fg g5 i" +
-                                      std::to_string(frame) + " x0 y-50 r0 s0 a0 t0 fn";
+        set_anim_script(kind, 2, frame,
+                        "fd s1 t" + t +
+                            " a0 fn fc c1 xa120 ya0 xb0 yb0 c2 xa-20 ya-100 xb20 yb0 "
+                            "c3 xa10 ya-70 xb80 yb-40 fn fg g5 i" +
+                            std::to_string(frame) + " x0 y-50 r0 s0 a0 t0 fn");
     }
-    anim_script(kind, 2, 9) = "fd a2 fn";
+    set_anim_script(kind, 2, 9, "fd a2 fn");
 }
 
 void BM_AnimateActors100(benchmark::State& state) {

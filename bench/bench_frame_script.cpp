@@ -1,14 +1,15 @@
 // Frame-script lookups as a logic step and a frame make them: per actor the
 // header and first move command (frame start), the hurt and attack boxes
-// (hit resolution, several times per step) and the sprite parts (drawing).
-// The uncached parse of one text is the reference the cache has to beat.
+// (hit resolution, several times per step) and the sprite parts (drawing),
+// each read from the animation table, which parsed the texts when they were
+// set. The parse of one text is what loading pays for each frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "actors/frame_script.h"
+#include "shell/shared_state.h"
 
 namespace {
 
@@ -40,38 +41,40 @@ std::int64_t walk(const ParsedFrameScript& f) {
     return sum;
 }
 
-void BM_FrameScriptParseUncached(benchmark::State& state) {
+void BM_FrameScriptParse(benchmark::State& state) {
     const std::string text = sample_script(1);
-    ParsedFrameScript parsed;
-    for (auto _ : state) {
-        parse_frame_script(text, parsed);
-        benchmark::DoNotOptimize(walk(parsed));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(walk(parse_frame_script(text)));
 }
-BENCHMARK(BM_FrameScriptParseUncached);
+BENCHMARK(BM_FrameScriptParse);
 
-// One lookup per iteration, in turn over 100 distinct texts at their own
-// addresses (as 100 actors' frames are), not one text the cache just saw.
-void BM_FrameScriptLookupCached(benchmark::State& state) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 100; ++i) texts.push_back(sample_script(i));
-    std::size_t k = 0;
+// 100 distinct frames, as 100 actors' frames are: frames 1..100 of one
+// animation.
+constexpr std::int64_t bench_set = 1, bench_anim = 1;
+
+void set_bench_frames() {
+    reset_game_state();
+    for (int f = 1; f <= 100; ++f) set_anim_script(bench_set, bench_anim, f, sample_script(f));
+}
+
+// One lookup per iteration, in turn over the 100 frames.
+void BM_FrameScriptLookupLoaded(benchmark::State& state) {
+    set_bench_frames();
+    std::int64_t f = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(walk(frame_script(texts[k])));
-        k = k == texts.size() - 1 ? 0 : k + 1;
+        benchmark::DoNotOptimize(walk(anim_script(bench_set, bench_anim, f).parsed));
+        f = f == 100 ? 1 : f + 1;
     }
 }
-BENCHMARK(BM_FrameScriptLookupCached);
+BENCHMARK(BM_FrameScriptLookupLoaded);
 
 // 100 characters on distinct frames; each one looked up four times per step
 // (frame start, hurt boxes, attack boxes, drawing).
 void BM_FrameScriptStep100Actors(benchmark::State& state) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 100; ++i) texts.push_back(sample_script(i));
+    set_bench_frames();
     for (auto _ : state) {
         std::int64_t sum = 0;
-        for (const std::string& t : texts) {
-            for (int pass = 0; pass < 4; ++pass) sum += walk(frame_script(t));
+        for (std::int64_t f = 1; f <= 100; ++f) {
+            for (int pass = 0; pass < 4; ++pass) sum += walk(anim_script(bench_set, bench_anim, f).parsed);
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -28,10 +28,10 @@ void write_scripts() {
     const std::int16_t sets[] = {ActorKind::player, ActorKind::grunt, ActorKind::shot};
     for (std::int16_t set : sets) {
         for (std::int64_t anim = 0; anim <= 20; ++anim) {
-            anim_script(set, anim, 1) =
-                "fd t0.1 fn fc c2 xa-20 ya-100 xb20 yb0 c3 xa10 ya-70 xb60 yb-40 fn "
-                "fg g1 i1 x0 y0 r0 s0 a0 t0 fn";
-            anim_script(set, anim, 2) = "fd t0.1 a" + std::to_string(anim) + " fn fc c2 xa-20 ya-90 xb20 yb0 fn";
+            set_anim_script(set, anim, 1,
+                            "fd t0.1 fn fc c2 xa-20 ya-100 xb20 yb0 c3 xa10 ya-70 xb60 yb-40 fn "
+                            "fg g1 i1 x0 y0 r0 s0 a0 t0 fn");
+            set_anim_script(set, anim, 2, "fd t0.1 a" + std::to_string(anim) + " fn fc c2 xa-20 ya-90 xb20 yb0 fn");
         }
     }
 }

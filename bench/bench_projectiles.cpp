@@ -31,9 +31,9 @@ void reset_world() {
 // Grunts and hover attackers across the view, every other one ahead of
 // the shots.
 void place_targets(std::int16_t last_slot) {
-    anim_script(ActorKind::grunt, target_anim, 1) = "fd s1 t5000 a0 fn fc c2 xa-20 ya-100 xb20 yb0 fn fg fn";
-    anim_script(ActorKind::hover_attacker, target_anim, 1) =
-        "fd s4 t5000 a0 fn fc c2 xa-40 ya-60 xb40 yb0 c2 xa-10 ya-90 xb10 yb-60 fn fg fn";
+    set_anim_script(ActorKind::grunt, target_anim, 1, "fd s1 t5000 a0 fn fc c2 xa-20 ya-100 xb20 yb0 fn fg fn");
+    set_anim_script(ActorKind::hover_attacker, target_anim, 1,
+                    "fd s4 t5000 a0 fn fc c2 xa-40 ya-60 xb40 yb0 c2 xa-10 ya-90 xb10 yb-60 fn fg fn");
     for (std::int16_t slot = 4; slot <= last_slot; ++slot) {
         Actor& c = characters[static_cast<std::size_t>(slot)];
         c.kind = slot % 2 ? ActorKind::grunt : ActorKind::hover_attacker;

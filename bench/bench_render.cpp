@@ -179,13 +179,13 @@ struct StageScene {
     }
 
     void make_actors() {
-        anim_script(1, 1, 1) =
-            script(part_text(0, 2, -8, -70, "r0 s0 a0") + part_text(1, 1, 0, 0, "r0 s0 a0") +
-                   part_text(0, 1, 10, -70, "r0 s0 a0"));
-        anim_script(2, 1, 1) = script(part_text(2, 3, 0, 42, "r0 s0 a0"));
+        set_anim_script(1, 1, 1,
+                        script(part_text(0, 2, -8, -70, "r0 s0 a0") + part_text(1, 1, 0, 0, "r0 s0 a0") +
+                               part_text(0, 1, 10, -70, "r0 s0 a0")));
+        set_anim_script(2, 1, 1, script(part_text(2, 3, 0, 42, "r0 s0 a0")));
         for (int kind = 3; kind <= 7; ++kind)
             for (int anim = 1; anim <= 5; ++anim) {
-                anim_script(kind, anim, 1) = script(part_text(kind, 1 + anim % 4, 0, 0, transforms[anim - 1]));
+                set_anim_script(kind, anim, 1, script(part_text(kind, 1 + anim % 4, 0, 0, transforms[anim - 1])));
             }
         place(characters[1], 1, 1, 3480, 700, 2, 1);
         place(characters[2], 2, 1, 0, 0, 2, 1);
@@ -234,11 +234,11 @@ void our_layers() {
 void our_sprites() {
     for (int j = 1; active_characters[static_cast<std::size_t>(j)] != 0; ++j) {
         Actor& c = characters[static_cast<std::size_t>(active_characters[static_cast<std::size_t>(j)])];
-        if (c.kind != ActorKind::arm) draw_animation_frame(c, anim_script(c.kind, c.anim, c.frame));
+        if (c.kind != ActorKind::arm) draw_animation_frame(c, anim_script(c.kind, c.anim, c.frame).parsed);
     }
     for (int j = 1; active_projectiles[static_cast<std::size_t>(j)] != 0; ++j) {
         Actor& p = projectiles[static_cast<std::size_t>(active_projectiles[static_cast<std::size_t>(j)])];
-        draw_animation_frame(p, anim_script(p.kind, p.anim, p.frame));
+        draw_animation_frame(p, anim_script(p.kind, p.anim, p.frame).parsed);
     }
 }
 
@@ -386,7 +386,7 @@ void pixman_part(StageScene& s, const Actor& a, const FrameScriptPart& p) {
 }
 
 void pixman_actor(StageScene& s, const Actor& a) {
-    for (const FrameScriptPart& p : frame_script(anim_script(a.kind, a.anim, a.frame)).parts) {
+    for (const FrameScriptPart& p : anim_script(a.kind, a.anim, a.frame).parsed.parts) {
         if (p.g != 0) {
             pixman_part(s, a, p);
             continue;
@@ -478,7 +478,7 @@ void BM_TurnedSprites(benchmark::State& state) {
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         ours += timed([&] {
-            for (Actor* a : turned) draw_animation_frame(*a, anim_script(a->kind, a->anim, 1));
+            for (Actor* a : turned) draw_animation_frame(*a, anim_script(a->kind, a->anim, 1).parsed);
         });
         theirs += timed([&] {
             for (const Actor* a : turned) pixman_actor(scene, *a);

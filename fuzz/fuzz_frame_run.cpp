@@ -160,39 +160,19 @@ void set_up_world(float scene_id) {
     add_block(BlockType::solid, 0, 1920, 600, 640, 600, 640);
 }
 
-// The cells the last input filled, emptied before the next: the table
-// itself is made once, as rebuilding its 316,231 texts for every input
-// would cost more than running it.
-std::vector<std::string*> filled_cells;
-
 void put_scripts(const std::vector<std::string_view>& lines) {
     for (std::size_t k = 2; k < lines.size(); ++k) {
         std::string_view line = lines[k];
         const std::vector<long> cell = numbers_of(line, 3);
         if (cell.size() < 3) continue;
-        std::string& text =
-            anim_script(wrapped(cell[0], anim_sets), wrapped(cell[1], anim_per_set), wrapped(cell[2], frames_per_anim));
-        text = std::string(line);
-        filled_cells.push_back(&text);
+        set_anim_script(wrapped(cell[0], anim_sets), wrapped(cell[1], anim_per_set), wrapped(cell[2], frames_per_anim),
+                        line);
     }
 }
 
-// Everything but the animation table back to zero, and the table empty.
+// Everything back to zero, the animation table empty.
 void reset_state() {
-    for (std::string* cell : filled_cells) cell->clear();
-    filled_cells.clear();
-    game_state.timing = TimingState{};
-    game_state.constants = ConstantState{};
-    game_state.world = WorldState{};
-    game_state.other = OtherState{};
-    ScreenState& screen = game_state.screen;
-    screen.view_size = ViewSize{};
-    screen.main_screen = 0;
-    screen.layers = {};
-    screen.sprite_sheets = {};
-    screen.sounds = {};
-    screen.music_handle = 0;
-    frame_script_cache_reset();
+    reset_game_state();
     forget_frame_data_errors();
 }
 

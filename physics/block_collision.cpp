@@ -108,7 +108,7 @@ void collide_character(std::size_t c) {
     // After its own collisions, so later characters meet the block where
     // it now is.
     if (a.carried_block != 0) {
-        run_frame_script(a, anim_script(a.kind, a.anim, a.frame), FramePass::carried_block);
+        run_frame_script(a, anim_script(a.kind, a.anim, a.frame).parsed, FramePass::carried_block);
     }
 }
 

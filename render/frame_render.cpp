@@ -37,14 +37,14 @@ bool character_drawn(const Actor& c, std::int16_t depth) {
 void draw_characters_at(std::int16_t depth) {
     for (std::int64_t j = 1; rt_at(active_characters, j) != 0.0f; ++j) {
         Actor& c = rt_at(characters, rt_cint64(active_characters[static_cast<std::size_t>(j)]));
-        if (character_drawn(c, depth)) draw_animation_frame(c, anim_script(c.kind, c.anim, c.frame));
+        if (character_drawn(c, depth)) draw_animation_frame(c, anim_script(c.kind, c.anim, c.frame).parsed);
     }
 }
 
 void draw_projectiles() {
     for (std::int64_t j = 1; rt_at(active_projectiles, j) != 0.0f; ++j) {
         Actor& p = rt_at(projectiles, rt_cint64(active_projectiles[static_cast<std::size_t>(j)]));
-        if (p.kind != 0) draw_animation_frame(p, anim_script(p.kind, p.anim, p.frame));
+        if (p.kind != 0) draw_animation_frame(p, anim_script(p.kind, p.anim, p.frame).parsed);
     }
 }
 

@@ -41,7 +41,7 @@ bool part_in_view(const Actor& actor, const Part& part, const SpriteSheet& sheet
     return camera.right > left && right > camera.left && bottom > camera.top && camera.bottom > top;
 }
 
-void draw_frame(Actor& actor, std::string_view script, int depth);
+void draw_frame(Actor& actor, const ParsedFrameScript& script, int depth);
 
 // The arm named by `part.i` hangs at the part's point of the player,
 // whichever actor's frame holds the part. Once the player has been seen
@@ -58,7 +58,7 @@ void attach_arm(const Part& part, bool& player_left, int depth) {
     arm.x = player.x + part.x;
     arm.y = player.y + part.y;
     arm.facing = player.facing;
-    draw_frame(arm, anim_script(arm.kind, arm.anim, arm.frame), depth + 1);
+    draw_frame(arm, anim_script(arm.kind, arm.anim, arm.frame).parsed, depth + 1);
 }
 
 void draw_sprite_part(const Actor& actor, Part part, const SpriteSheet& sheet) {
@@ -91,11 +91,10 @@ void draw_sprite_part(const Actor& actor, Part part, const SpriteSheet& sheet) {
 
 // depth 0: the frame of a listed actor; 1: an arm placed by it, whose own
 // attachment parts would otherwise draw it again without end.
-void draw_frame(Actor& actor, std::string_view script, int depth) {
-    const ParsedFrameScript& parsed = frame_script(script);
+void draw_frame(Actor& actor, const ParsedFrameScript& script, int depth) {
     const bool with_alpha = view_size.bits_per_pixel == 32;
     bool player_left = false;
-    for (const FrameScriptPart& p : parsed.parts) {
+    for (const FrameScriptPart& p : script.parts) {
         const Part part = read_part(p, actor, with_alpha);
         const SpriteSheet& sheet = rt_at(sprite_sheets, part.g);
         if (!part_in_view(actor, part, sheet)) continue;
@@ -109,4 +108,4 @@ void draw_frame(Actor& actor, std::string_view script, int depth) {
 
 }  // namespace
 
-void draw_animation_frame(Actor& actor, std::string_view script) { draw_frame(actor, script, 0); }
+void draw_animation_frame(Actor& actor, const ParsedFrameScript& script) { draw_frame(actor, script, 0); }

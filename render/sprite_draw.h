@@ -5,8 +5,7 @@
 // place the player's arm actors at a point of the frame and draw them from
 // their own frames; an arm's own frame places no further arms. Sets
 // pivot_x and pivot_y for each visible sprite part.
-#include <string_view>
-
 #include "actors/actor.h"
+#include "actors/frame_script.h"
 
-void draw_animation_frame(Actor& actor, std::string_view script);
+void draw_animation_frame(Actor& actor, const ParsedFrameScript& script);

@@ -60,7 +60,7 @@ void read_anim_scripts() {
             for (std::int64_t f = 0; f < frames_per_anim && reading; ++f) {
                 field.clear();
                 reading = rt_file_input_string(anim_file_no, field);
-                if (!field.empty()) anim_script(s, a, f) = field;
+                if (!field.empty()) set_anim_script(s, a, f, field);
             }
         }
     }

@@ -28,22 +28,47 @@ void reset_game_state() {
     forget_frame_data_errors();
 }
 
-std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, rt_where where) {
-    if (set < 0 || set >= anim_sets || anim < 0 || anim >= anim_per_set || frame < 0 ||
-        frame >= frames_per_anim) {
-        rt_error(rt_err_subscript_out_of_range, where);
-        // Reads as the empty script rather than another animation's frame.
-        static std::string outside;
-        outside.clear();
-        return outside;
+namespace {
+
+// What a lookup reads outside the table (rather than another animation's
+// frame) or past the last frame set of its animation.
+const AnimFrame empty_frame{};
+
+bool in_anim_table(std::int64_t set, std::int64_t anim, std::int64_t frame, rt_where where) {
+    if (set >= 0 && set < anim_sets && anim >= 0 && anim < anim_per_set && frame >= 0 &&
+        frame < frames_per_anim) {
+        return true;
     }
-    std::unique_ptr<AnimFrames>& frames = anim_scripts.by_anim[static_cast<std::size_t>(set * anim_per_set + anim)];
-    if (!frames) frames = std::make_unique<AnimFrames>();
-    return (*frames)[static_cast<std::size_t>(frame)];
+    rt_error(rt_err_subscript_out_of_range, where);
+    return false;
+}
+
+std::vector<AnimFrame>& frames_of(std::int64_t set, std::int64_t anim) {
+    return anim_scripts.by_anim[static_cast<std::size_t>(set * anim_per_set + anim)];
+}
+
+}  // namespace
+
+const AnimFrame& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, rt_where where) {
+    if (!in_anim_table(set, anim, frame, where)) return empty_frame;
+    const std::vector<AnimFrame>& frames = frames_of(set, anim);
+    const auto k = static_cast<std::size_t>(frame);
+    return k < frames.size() ? frames[k] : empty_frame;
+}
+
+void set_anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, std::string_view text,
+                     rt_where where) {
+    if (!in_anim_table(set, anim, frame, where)) return;
+    std::vector<AnimFrame>& frames = frames_of(set, anim);
+    const auto k = static_cast<std::size_t>(frame);
+    if (k >= frames.size()) frames.resize(k + 1);
+    AnimFrame& f = frames[k];
+    f.text = text;
+    f.parsed = parse_frame_script(text);
 }
 
 std::string_view anim_script_at(std::size_t k) {
     const std::size_t anim = k / frames_per_anim, frame = k % frames_per_anim;
-    if (anim >= anim_scripts.by_anim.size() || !anim_scripts.by_anim[anim]) return {};
-    return (*anim_scripts.by_anim[anim])[frame];
+    if (anim >= anim_scripts.by_anim.size() || frame >= anim_scripts.by_anim[anim].size()) return {};
+    return anim_scripts.by_anim[anim][frame].text;
 }

@@ -6,7 +6,6 @@
 // uses the plain names.
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "actors/actor.h"
 #include "actors/block.h"
 #include "actors/box.h"
+#include "actors/frame_script.h"
 #include "physics/camera.h"
 #include "physics/input_pad.h"
 #include "physics/menu_input.h"
@@ -36,16 +36,20 @@ constexpr std::size_t anim_script_count = anim_sets * anim_per_set * frames_per_
 
 using ActorPool = std::array<Actor, pool_slots>;
 
-// The frame scripts of one animation, frames 0..100.
-using AnimFrames = std::array<std::string, frames_per_anim>;
+// One frame's script as loaded, and its parsed form, which set_anim_script
+// keeps in step with the text.
+struct AnimFrame {
+    std::string text;
+    ParsedFrameScript parsed;
+};
 
-// anim_scripts(set, anim, frame). An animation's frames are made together
-// when one of them is first named (read, written or loaded), so the
-// thousands of animations no data fills take no memory; a text once made
-// stays where it is until the table is emptied.
+// anim_scripts(set, anim, frame). An animation holds its frames up to the
+// highest one set, so the thousands of animations no data fills, and the
+// frames past an animation's end, take no memory; frames beyond read as
+// empty. Setting a frame may move the other frames of its animation.
 struct AnimScriptTable {
-    std::vector<std::unique_ptr<AnimFrames>> by_anim =
-        std::vector<std::unique_ptr<AnimFrames>>(static_cast<std::size_t>(anim_sets * anim_per_set));
+    std::vector<std::vector<AnimFrame>> by_anim =
+        std::vector<std::vector<AnimFrame>>(static_cast<std::size_t>(anim_sets * anim_per_set));
 };
 using ActiveList = std::array<float, active_list_entries>;
 
@@ -136,14 +140,19 @@ extern GameState game_state;
 // errors reported.
 void reset_game_state();
 
-// anim_scripts(set, anim, frame), to read or write; an index outside its
-// range raises error 9 and the lookup reads as an empty script.
-std::string& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame,
-                         rt_where where = rt_where::current());
+// anim_scripts(set, anim, frame); an index outside its range raises error 9
+// and the lookup reads as an empty script.
+const AnimFrame& anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame,
+                             rt_where where = rt_where::current());
+
+// The one way to write a frame script: the text and its parsed form
+// together. An index outside the table raises error 9 and stores nothing.
+void set_anim_script(std::int64_t set, std::int64_t anim, std::int64_t frame, std::string_view text,
+                     rt_where where = rt_where::current());
 
 // The text at position k of the table in file order (set, animation, frame;
-// frame fastest), without making anything: empty when its animation's
-// frames were never made. For tests and tools that look at the whole table.
+// frame fastest), without making anything: empty when that frame was never
+// set. For tests and tools that look at the whole table.
 std::string_view anim_script_at(std::size_t k);
 
 inline double& game_clock = game_state.timing.game_clock;

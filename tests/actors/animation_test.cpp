@@ -22,7 +22,7 @@ protected:
     }
 
     static void script(std::int16_t anim, std::int16_t frame, const std::string& text) {
-        anim_script(kind, anim, frame) = text;
+        set_anim_script(kind, anim, frame, text);
     }
 
     static Actor& new_actor(std::int16_t slot = 4) {
@@ -225,7 +225,7 @@ TEST_F(Animation, DespawnFrameFreesTheSlot) {
 // were built, and simple objects, are not advanced.
 TEST_F(Animation, AnimateActorsWalksTheListedActors) {
     script(5, 1, "fd t0.01 fn");
-    anim_script(ActorKind::shot, 5, 1) = "fd t0.01 fn";
+    set_anim_script(ActorKind::shot, 5, 1, "fd t0.01 fn");
     Actor& removed = new_actor(6);
     set_actor_anim(removed, 5);
     Actor& shot = projectiles[3];

@@ -63,10 +63,10 @@ protected:
     }
 
     static void events(Actor& a, const std::string& commands) {
-        run_frame_script(a, "fc " + commands + " fn", FramePass::events);
+        run_frame_script(a, parse_frame_script("fc " + commands + " fn"), FramePass::events);
     }
     static void carry_pass(Actor& a, const std::string& commands) {
-        run_frame_script(a, "fc " + commands + " fn", FramePass::carried_block);
+        run_frame_script(a, parse_frame_script("fc " + commands + " fn"), FramePass::carried_block);
     }
 };
 
@@ -209,7 +209,7 @@ TEST_F(FrameEvents, OnlyArmsShootIntoTheProjectilePool) {
 // the frame that asked: set 7, animation 7, frame 1.
 TEST_F(FrameEvents, SpawnChainThroughFirstFramesStopsFourDeep) {
     forget_frame_data_errors();
-    anim_script(ActorKind::prop, 7, 1) = "fc c80 xa0 ya0 xb0 yb-1 z1 7 z2 7 z3 0 z4 0 fn";
+    set_anim_script(ActorKind::prop, 7, 1, "fc c80 xa0 ya0 xb0 yb-1 z1 7 z2 7 z3 0 z4 0 fn");
     testing::internal::CaptureStderr();
     spawn_character(ActorKind::prop, 1000, 400, Facing::right, 7, 0);
     const std::string report = testing::internal::GetCapturedStderr();
@@ -230,7 +230,7 @@ TEST_F(FrameEvents, SpawnChainThroughFirstFramesStopsFourDeep) {
 // later start of that animation is refused again without a second report.
 TEST_F(FrameEvents, SelfSpawningPlayerIsRefusedAndReportedOnce) {
     forget_frame_data_errors();
-    anim_script(ActorKind::player, 1, 1) = "fd s1 t0.1 a0 fn fc c80 z1 1 z2 1 fn fg fn";
+    set_anim_script(ActorKind::player, 1, 1, "fd s1 t0.1 a0 fn fc c80 z1 1 z2 1 fn fg fn");
     testing::internal::CaptureStderr();
     spawn_character(ActorKind::player, 500, 400, Facing::right, 1, 0);
     spawn_character(ActorKind::player, 500, 400, Facing::right, 1, 0);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actor_fixture.h"
@@ -35,6 +36,11 @@ protected:
         return a;
     }
 
+    // The interpreter on a script given as text, parsed as the table does.
+    static void run_text(Actor& a, std::string_view script, float pass) {
+        run_frame_script(a, parse_frame_script(script), pass);
+    }
+
     static std::vector<Box> listed(const std::vector<Box>& list, std::int16_t count) {
         return {list.begin() + 1, list.begin() + 1 + count};
     }
@@ -42,7 +48,7 @@ protected:
 
 TEST_F(FrameInterpreter, WorkedExampleFacingLeft) {
     Actor a = actor_at(1000, 400, Facing::left);
-    run_frame_script(a, worked_example, FramePass::header);
+    run_text(a, worked_example, FramePass::header);
     EXPECT_EQ(a.state, 1);
     EXPECT_EQ(a.frame_duration, 0.08);
     EXPECT_EQ(a.next_anim, 0);
@@ -51,8 +57,8 @@ TEST_F(FrameInterpreter, WorkedExampleFacingLeft) {
     EXPECT_EQ(a.ground_counter, 0);
     EXPECT_EQ(a.frame_has_move, 1);
 
-    run_frame_script(a, worked_example, FramePass::hurt_boxes);
-    run_frame_script(a, worked_example, FramePass::attack_boxes);
+    run_text(a, worked_example, FramePass::hurt_boxes);
+    run_text(a, worked_example, FramePass::attack_boxes);
     EXPECT_EQ(listed(hurt_boxes, hurt_box_count), (std::vector<Box>{{-20, -100, 20, 0}}));
     EXPECT_EQ(listed(attack_boxes, attack_box_count), (std::vector<Box>{{-80, -70, -10, -40}}));
     EXPECT_EQ(hurt_boxes[0], Box{});
@@ -91,7 +97,7 @@ TEST_P(FrameMove, AppliesTheFirstMoveCommand) {
     a.vx = 11;
     a.vy = 22;
     a.frame_has_move = 1;
-    run_frame_script(a, c.script, FramePass::header);
+    run_text(a, c.script, FramePass::header);
     EXPECT_EQ(a.vx, c.vx);
     EXPECT_EQ(a.vy, c.vy);
     EXPECT_EQ(a.ground_counter, c.ground_counter);
@@ -114,17 +120,17 @@ TEST_F(FrameInterpreter, HeaderStateOnlyAboveZero) {
     for (const Row& r : rows) {
         Actor a = actor_at(0, 0, Facing::right);
         a.state = 3;
-        run_frame_script(a, r.script, FramePass::header);
+        run_text(a, r.script, FramePass::header);
         EXPECT_EQ(a.state, r.state) << r.script;
     }
 }
 
 TEST_F(FrameInterpreter, HeaderDurationAndLinkDefaultToZero) {
     Actor a = actor_at(0, 0, Facing::right);
-    run_frame_script(a, "fd t0.25 a7 fn", FramePass::header);
+    run_text(a, "fd t0.25 a7 fn", FramePass::header);
     EXPECT_EQ(a.frame_duration, 0.25);
     EXPECT_EQ(a.next_anim, 7);
-    run_frame_script(a, "", FramePass::header);
+    run_text(a, "", FramePass::header);
     EXPECT_EQ(a.frame_duration, 0.0);
     EXPECT_EQ(a.next_anim, 0);
 }
@@ -142,7 +148,7 @@ TEST_F(FrameInterpreter, DespawnClearsTheWholeRecord) {
         a.vx = 5;
         a.carried_block = 5;
         a.scratch3 = 1.5f;
-        run_frame_script(a, script, FramePass::header);
+        run_text(a, script, FramePass::header);
         EXPECT_EQ(a.kind, 0) << script;
         EXPECT_EQ(a.slot, 0);
         EXPECT_EQ(a.state, 0);
@@ -164,14 +170,14 @@ TEST_F(FrameInterpreter, BoxesMirrorForLeftFacing) {
     const char* script = "fc c2 xa-20 ya-100 xb40 yb0 c3 xa30 ya-5 xb10 yb-1 fn";
     Actor left = actor_at(0, 0, Facing::left);
     Actor right = actor_at(0, 0, Facing::right);
-    run_frame_script(left, script, FramePass::hurt_boxes);
+    run_text(left, script, FramePass::hurt_boxes);
     EXPECT_EQ(listed(hurt_boxes, hurt_box_count), (std::vector<Box>{{-40, -100, 20, 0}}));
-    run_frame_script(right, script, FramePass::hurt_boxes);
+    run_text(right, script, FramePass::hurt_boxes);
     EXPECT_EQ(listed(hurt_boxes, hurt_box_count), (std::vector<Box>{{-20, -100, 40, 0}}));
     // Written right to left: stored as written, x1 > x2.
-    run_frame_script(right, script, FramePass::attack_boxes);
+    run_text(right, script, FramePass::attack_boxes);
     EXPECT_EQ(listed(attack_boxes, attack_box_count), (std::vector<Box>{{30, -5, 10, -1}}));
-    run_frame_script(left, script, FramePass::attack_boxes);
+    run_text(left, script, FramePass::attack_boxes);
     EXPECT_EQ(listed(attack_boxes, attack_box_count), (std::vector<Box>{{-10, -5, -30, -1}}));
 }
 
@@ -180,18 +186,18 @@ TEST_F(FrameInterpreter, BoxesMirrorForLeftFacing) {
 TEST_F(FrameInterpreter, BoxListsAreRebuiltPerActor) {
     Actor first = actor_at(0, 0, Facing::right);
     Actor second = actor_at(0, 0, Facing::right);
-    run_frame_script(first, "fc c2 xa1 ya2 xb3 yb4 c3 xa0 c2 xa5 ya6 xb7 yb8 c2 xa9 ya10 xb11 yb12 fn",
-                     FramePass::hurt_boxes);
+    run_text(first, "fc c2 xa1 ya2 xb3 yb4 c3 xa0 c2 xa5 ya6 xb7 yb8 c2 xa9 ya10 xb11 yb12 fn",
+             FramePass::hurt_boxes);
     ASSERT_EQ(hurt_box_count, 3);
     EXPECT_EQ(hurt_boxes.size(), 4u);
     EXPECT_EQ(listed(hurt_boxes, 3), (std::vector<Box>{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}}));
 
-    run_frame_script(second, "fc c3 xa1 ya1 xb2 yb2 fn", FramePass::attack_boxes);
+    run_text(second, "fc c3 xa1 ya1 xb2 yb2 fn", FramePass::attack_boxes);
     EXPECT_EQ(attack_box_count, 1);
     EXPECT_EQ(hurt_box_count, 3);
     EXPECT_EQ(hurt_boxes[3], (Box{9, 10, 11, 12}));
 
-    run_frame_script(second, "fc c3 xa1 ya1 xb2 yb2 fn", FramePass::hurt_boxes);
+    run_text(second, "fc c3 xa1 ya1 xb2 yb2 fn", FramePass::hurt_boxes);
     EXPECT_EQ(hurt_box_count, 0);
     EXPECT_EQ(hurt_boxes.size(), 2u);
     EXPECT_EQ(hurt_boxes[0], Box{});
@@ -199,11 +205,11 @@ TEST_F(FrameInterpreter, BoxListsAreRebuiltPerActor) {
 }
 
 TEST_F(FrameInterpreter, OtherPassesChangeNothing) {
-    run_frame_script(characters[1], "fc c2 xa1 ya2 xb3 yb4 fn", FramePass::hurt_boxes);
+    run_text(characters[1], "fc c2 xa1 ya2 xb3 yb4 fn", FramePass::hurt_boxes);
     for (float pass : {0.0f, 1.5f, 5.0f, 80.0f, -1.0f}) {
         Actor a = actor_at(10, 20, Facing::left);
         a.vx = 3;
-        run_frame_script(a, worked_example, pass);
+        run_text(a, worked_example, pass);
         EXPECT_EQ(a.state, 0) << pass;
         EXPECT_EQ(a.vx, 3.0);
         EXPECT_EQ(a.frame_duration, 0.0);

@@ -102,16 +102,12 @@ class FrameScriptRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(FrameScriptRead, ReadsAsWritten) {
     const ReadCase& c = GetParam();
-    ParsedFrameScript fresh;
-    parse_frame_script(c.text, fresh);
+    const ParsedFrameScript fresh = parse_frame_script(c.text);
     EXPECT_DOUBLE_EQ(fresh.header.s, c.header.s);
     EXPECT_DOUBLE_EQ(fresh.header.t, c.header.t);
     EXPECT_EQ(fresh.header.a, c.header.a);
     EXPECT_EQ(fresh.commands, c.commands);
     EXPECT_EQ(fresh.parts, c.parts);
-    // The cached form is the fresh one, on the first lookup and later.
-    EXPECT_EQ(frame_script(c.text), fresh);
-    EXPECT_EQ(frame_script(c.text), fresh);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameScript, FrameScriptRead, testing::ValuesIn(read_cases),
@@ -133,26 +129,6 @@ TEST(FrameScriptBlock, SpansTagToClosingFn) {
     for (const Row& r : rows) {
         EXPECT_EQ(frame_script_block(r.text, r.tag), r.block) << r.text << " / " << r.tag;
     }
-}
-
-// The cache follows the content: a text changed in place (same address,
-// same or other length) reads anew, and equal texts at different places
-// share one parsed form.
-TEST(FrameScriptCache, FollowsTheTextNotItsPlace) {
-    std::string text = "fd s1 t0.25 a0 fn fc c1 xa10 fn";
-    text.reserve(100);
-    const char* where = text.data();
-    EXPECT_EQ(frame_script(text).commands.at(0).xa, 10);
-    text.replace(text.find("xa10"), 4, "xa20");
-    EXPECT_EQ(frame_script(text).commands.at(0).xa, 20);
-    text.replace(text.find("xa20"), 4, "xa300");
-    ASSERT_EQ(text.data(), where);
-    EXPECT_EQ(frame_script(text).commands.at(0).xa, 300);
-    text.resize(text.size() - 4);  // loses the closing "fn"
-    EXPECT_TRUE(frame_script(text).commands.empty());
-
-    const std::string copy = text;
-    EXPECT_EQ(&frame_script(copy), &frame_script(text));
 }
 
 }  // namespace

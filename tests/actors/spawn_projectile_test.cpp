@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(SpawnProjectile, ProjectileFields) {
-    anim_script(ActorKind::shot, 8, 1) = "fd t0.25 fn";
+    set_anim_script(ActorKind::shot, 8, 1, "fd t0.25 fn");
     last_spawned = 17;
     shot(8, -5);
     const Actor& p = projectiles[1];

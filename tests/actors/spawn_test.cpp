@@ -312,14 +312,14 @@ TEST_F(Spawn, LeftPinnedStandsAtTheViewsLeftAndBottom) {
 }
 
 TEST_F(Spawn, TheFirstFrameTakesEffectAtOnce) {
-    anim_script(ActorKind::grunt, 3, 1) = "fd s4 t0.2 a0 fn";
+    set_anim_script(ActorKind::grunt, 3, 1, "fd s4 t0.2 a0 fn");
     spawn_character(ActorKind::grunt, 0, 0, 2, 3, 0);
     EXPECT_EQ(characters[last_spawned].state, 4);
     EXPECT_EQ(characters[last_spawned].frame_duration, 0.2);
 }
 
 TEST_F(Spawn, ANestedSpawnTakesAHigherSlotAndLastSpawnedNamesTheOuter) {
-    anim_script(ActorKind::grunt, 3, 1) = "fd t0.2 fn fc c80 xa0 ya0 xb0 yb0 z1 7 z2 1 z3 0 z4 0 fn";
+    set_anim_script(ActorKind::grunt, 3, 1, "fd t0.2 fn fc c80 xa0 ya0 xb0 yb0 z1 7 z2 1 z3 0 z4 0 fn");
     spawn_character(ActorKind::grunt, 0, 0, 2, 3, 0);
     EXPECT_EQ(last_spawned, 2);
     EXPECT_EQ(characters[2].kind, ActorKind::grunt);
@@ -327,7 +327,7 @@ TEST_F(Spawn, ANestedSpawnTakesAHigherSlotAndLastSpawnedNamesTheOuter) {
 }
 
 TEST_F(Spawn, AFirstFrameThatDespawnsLeavesTheSlotFreeAndLastSpawnedZero) {
-    anim_script(ActorKind::grunt, 3, 1) = "fd s10 t0.2 fn";
+    set_anim_script(ActorKind::grunt, 3, 1, "fd s10 t0.2 fn");
     last_spawned = 9;
     spawn_character(ActorKind::grunt, 0, 0, 2, 3, 0);
     EXPECT_EQ(characters[2].kind, 0);

@@ -258,7 +258,9 @@ TEST_F(FighterData, EveryAnimationTheirCasesStartExists) {
         {21, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& w : wanted) {
-        for (std::int64_t anim : w.anims) EXPECT_FALSE(anim_script(w.set, anim, 1).empty()) << w.set << "/" << anim;
+        for (std::int64_t anim : w.anims) {
+            EXPECT_FALSE(anim_script(w.set, anim, 1).text.empty()) << w.set << "/" << anim;
+        }
     }
 }
 

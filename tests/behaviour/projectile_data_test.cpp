@@ -26,7 +26,7 @@ constexpr std::int16_t arm_ids[] = {1,  3,  5,  7,  9,  11, 13, 15, 17, 19, 23, 
                                     29, 31, 33, 35, 39, 41, 43, 45, 48, 50, 52, 54};
 
 bool has_attack_box(std::int16_t anim) {
-    const auto& commands = frame_script(anim_script(ActorKind::shot, anim, 1)).commands;
+    const auto& commands = anim_script(ActorKind::shot, anim, 1).parsed.commands;
     return std::any_of(commands.begin(), commands.end(), [](const FrameScriptCommand& c) { return c.code == 3; });
 }
 

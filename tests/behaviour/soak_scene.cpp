@@ -44,7 +44,7 @@ void set_scene_view() {
 }
 
 bool left_out(const SoakPlacement& p) {
-    return anim_script(p.kind, static_cast<std::int64_t>(p.anim), 1).empty();
+    return anim_script(p.kind, static_cast<std::int64_t>(p.anim), 1).text.empty();
 }
 
 }  // namespace

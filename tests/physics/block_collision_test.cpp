@@ -140,7 +140,7 @@ TEST_F(BlockCollisionPass, CharacterShotLandsAndStartsImpact) {
 // The carrier drags its block after its own collisions; the move goes to
 // the block's step delta, which carries a rider at the next pre-step.
 TEST_F(BlockCollisionPass, CarriedBlockFollowsAndCarriesItsRider) {
-    anim_script(ActorKind::grunt, 3, 1) = "fc c81 xa-50 ya-20 xb50 yb0 z1 0 z2 0 z5 0 z6 0 fn";
+    set_anim_script(ActorKind::grunt, 3, 1, "fc c81 xa-50 ya-20 xb50 yb0 z1 0 z2 0 z5 0 z6 0 fn");
     const std::int16_t carried = block(BlockType::solid, 950, 1050, 384, 404);
     Actor& carrier = character(4, ActorKind::grunt, 1000, 400, 1000, 400);
     carrier.frame = 1;
@@ -167,7 +167,7 @@ TEST_F(BlockCollisionPass, CarriedBlockFollowsAndCarriesItsRider) {
 }
 
 TEST_F(BlockCollisionPass, ReleaseFreesTheCarriedBlock) {
-    anim_script(ActorKind::grunt, 3, 1) = "fc c81 xa-50 ya-20 xb50 yb0 z1 0 z2 0 z5 1 z6 0 fn";
+    set_anim_script(ActorKind::grunt, 3, 1, "fc c81 xa-50 ya-20 xb50 yb0 z1 0 z2 0 z5 1 z6 0 fn");
     const std::int16_t carried = block(BlockType::solid, 950, 1050, 384, 404);
     Actor& carrier = character(4, ActorKind::grunt, 1000, 400, 1000, 400);
     carrier.frame = 1;

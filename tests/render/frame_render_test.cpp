@@ -18,7 +18,7 @@ constexpr int px = 480, feet = 300;  // where every test sprite stands
 // canvas columns px - s/2 .. px + s/2 - 1 and rows feet + 3 - s .. feet + 2.
 void square_script(std::int16_t kind, std::int16_t anim, std::int16_t sheet, int s, std::uint32_t colour) {
     make_plain_sheet(sheet, s, s, colour);
-    anim_script(kind, anim, 1) = graphics(part(sheet, 1, 0, 0));
+    set_anim_script(kind, anim, 1, graphics(part(sheet, 1, 0, 0)));
 }
 
 Actor& listed_character(int slot, std::int16_t kind, std::int16_t anim, std::int16_t layer) {
@@ -69,7 +69,7 @@ TEST_F(FrameRender, LayersThenCharactersByDepthWithProjectilesBetween2And3) {
     square_layer(5, 6, 60, never);
     square_script(4, 4, 5, 50, never);
     listed_character(6, 4, 4, -2);
-    anim_script(2, 4, 1) = graphics(part(5, 1, 0, 0));
+    set_anim_script(2, 4, 1, graphics(part(5, 1, 0, 0)));
     listed_character(7, 2, 4, 3);
     listed_character(8, 4, 4, 4).kind = 0;
     scene_state.last_layer = 5;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless.h"
+#include "actors/frame_script.h"
 #include "platform/rt_display.h"
 #include "platform/rt_image.h"
 #include "shell/shared_state.h"
@@ -78,6 +79,9 @@ inline void make_plain_sheet(std::int16_t index, int fw, int fh, std::uint32_t c
 // A frame script whose graphics block holds the given parts, each written
 // as "g.. i.. x.. y.. r.. s.. a.. t..".
 inline std::string graphics(const std::string& parts) { return "fd s0 t1 a0 fn fc fn fg " + parts + " fn"; }
+
+// The same, parsed, to draw without the animation table.
+inline ParsedFrameScript parsed_graphics(const std::string& parts) { return parse_frame_script(graphics(parts)); }
 
 inline std::string part(int g, int i, int x, int y, int r = 0, double s = 0, int a = 0, int t = 0) {
     return "g" + std::to_string(g) + " i" + std::to_string(i) + " x" + std::to_string(x) + " y" + std::to_string(y) +

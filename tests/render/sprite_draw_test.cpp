@@ -18,7 +18,7 @@ TEST_F(SpriteDraw, WorkedExampleLeftFacingPlayer) {
     make_tagged_sheet(4, 80, 120, 2);
     set_camera(4520, 260);
     Actor& player = put_actor(characters[1], 1, 5000, 700, Facing::left);
-    draw_animation_frame(player, graphics(part(4, 2, 10, -60)));
+    draw_animation_frame(player, parsed_graphics(part(4, 2, 10, -60)));
     const DrawnBox b = drawn_box();
     EXPECT_EQ(b.left, 430);
     EXPECT_EQ(b.top, 263);
@@ -48,7 +48,7 @@ TEST_F(SpriteDraw, FacingAndFlipChooseSideAndMirror) {
     for (const Case& c : cases) {
         clear_canvas();
         Actor& a = put_actor(characters[5], 4, 500, 300, c.facing);
-        draw_animation_frame(a, graphics(part(1, 1, 20, 0, 0, 0, 0, c.t)));
+        draw_animation_frame(a, parsed_graphics(part(1, 1, 20, 0, 0, 0, 0, c.t)));
         const DrawnBox b = drawn_box();
         EXPECT_EQ(b.left, c.left) << c.facing << " t" << c.t;
         EXPECT_EQ(b.width(), 40);
@@ -64,12 +64,12 @@ TEST_F(SpriteDraw, PartTouchingTheViewOnlyWithItsLastColumnIsSkipped) {
     pivot_x = -7;
     // right = x + 20 - 1 equals Camera.left: out, and the pivot stays.
     Actor& a = put_actor(characters[5], 4, 81, 300);
-    draw_animation_frame(a, graphics(part(1, 1, 0, 0)));
+    draw_animation_frame(a, parsed_graphics(part(1, 1, 0, 0)));
     EXPECT_EQ(count_canvas(stale, false), 0);
     EXPECT_EQ(pivot_x, -7.0f);
     // One pixel further right: two columns show.
     a.x = 82;
-    draw_animation_frame(a, graphics(part(1, 1, 0, 0)));
+    draw_animation_frame(a, parsed_graphics(part(1, 1, 0, 0)));
     const DrawnBox b = drawn_box();
     EXPECT_EQ(b.left, 0);
     EXPECT_EQ(b.right, 1);
@@ -91,10 +91,10 @@ TEST_F(SpriteDraw, PlayerSideBlinksWithThePlayersCount) {
         Actor& arm = put_actor(characters[2], 2, 200, 100);
         Actor& enemy = put_actor(characters[4], 4, 300, 100);
         pivot_x = 0;
-        draw_animation_frame(player, graphics(part(1, 1, 0, 0)));
+        draw_animation_frame(player, parsed_graphics(part(1, 1, 0, 0)));
         EXPECT_EQ(pivot_x, 100.0f) << c.steps;  // set before the blink decides
-        draw_animation_frame(arm, graphics(part(1, 1, 0, 0)));
-        draw_animation_frame(enemy, graphics(part(5, 1, 0, 0)));
+        draw_animation_frame(arm, parsed_graphics(part(1, 1, 0, 0)));
+        draw_animation_frame(enemy, parsed_graphics(part(5, 1, 0, 0)));
         EXPECT_EQ(canvas_pixel(100, 95) == 0xFFFF0000u, c.drawn) << c.steps;
         EXPECT_EQ(canvas_pixel(200, 95) == 0xFFFF0000u, c.drawn) << c.steps;
         EXPECT_EQ(canvas_pixel(300, 95), 0xFF00FF00u) << c.steps;
@@ -106,7 +106,7 @@ protected:
     void SetUp() override {
         RenderScene::SetUp();
         make_plain_sheet(5, 10, 10, 0xFF00FF00u);  // the arms' frame
-        anim_script(2, 1, 1) = graphics(part(5, 1, 0, 0));
+        set_anim_script(2, 1, 1, graphics(part(5, 1, 0, 0)));
         put_actor(characters[2], 2, -500, -500);
         put_actor(characters[3], 2, -600, -600);
     }
@@ -126,7 +126,7 @@ TEST_F(Attachment, PlacesTheArmByThePlayersFacingAndDrawsIt) {
     for (const Case& c : cases) {
         SetUp();
         Actor& player = put_actor(characters[1], 1, 400, 300, c.facing);
-        draw_animation_frame(player, graphics(part(0, c.i, 15, -40)));
+        draw_animation_frame(player, parsed_graphics(part(0, c.i, 15, -40)));
         for (int slot = 2; slot <= 3; ++slot) {
             const Actor& arm = characters[static_cast<std::size_t>(slot)];
             if (slot == c.slot) {
@@ -146,14 +146,14 @@ TEST_F(Attachment, PlacesTheArmByThePlayersFacingAndDrawsIt) {
 TEST_F(Attachment, TakesThePlayersPositionWhateverFrameHoldsIt) {
     put_actor(characters[1], 1, 400, 300, Facing::right);
     Actor& enemy = put_actor(characters[6], 4, 700, 200, Facing::left);
-    draw_animation_frame(enemy, graphics(part(0, 1, 10, 5)));
+    draw_animation_frame(enemy, parsed_graphics(part(0, 1, 10, 5)));
     EXPECT_EQ(characters[2].x, 390.0);  // the enemy's mirror, the player's place
     EXPECT_EQ(characters[2].y, 305.0);
 }
 
 TEST_F(Attachment, OutsideTheViewNeitherMovesNorDraws) {
     Actor& player = put_actor(characters[1], 1, 400, 300);
-    draw_animation_frame(player, graphics(part(0, 1, 700, 0)));
+    draw_animation_frame(player, parsed_graphics(part(0, 1, 700, 0)));
     EXPECT_EQ(characters[2].x, -500.0);
     EXPECT_EQ(count_canvas(stale, false), 0);
 }
@@ -161,9 +161,9 @@ TEST_F(Attachment, OutsideTheViewNeitherMovesNorDraws) {
 TEST_F(Attachment, ArmFramesPlaceNoFurtherArms) {
     // Arm 2's frame holds attachments of both arms: followed, it would
     // draw itself without end.
-    anim_script(2, 1, 1) = graphics(part(0, 1, 0, 0) + part(0, 2, 0, 0) + part(5, 1, 0, 0));
+    set_anim_script(2, 1, 1, graphics(part(0, 1, 0, 0) + part(0, 2, 0, 0) + part(5, 1, 0, 0)));
     Actor& player = put_actor(characters[1], 1, 400, 300);
-    draw_animation_frame(player, graphics(part(0, 1, 0, 0)));
+    draw_animation_frame(player, parsed_graphics(part(0, 1, 0, 0)));
     EXPECT_EQ(characters[2].x, 400.0);
     EXPECT_EQ(characters[3].x, -600.0);
     EXPECT_EQ(canvas_pixel(400, 295), 0xFF00FF00u);
@@ -182,7 +182,7 @@ TEST_F(SpriteDraw, ScaleAndZoomGoThroughTheTransformedDrawing) {
         clear_canvas();
         sprite_zoom = c.zoom;
         Actor& a = put_actor(characters[5], 4, 480, 400);
-        draw_animation_frame(a, graphics(part(1, 1, 0, 0, 0, c.s)));
+        draw_animation_frame(a, parsed_graphics(part(1, 1, 0, 0, 0, c.s)));
         const DrawnBox b = drawn_box();
         EXPECT_EQ(b.width(), c.width) << c.zoom << " s" << c.s;
         EXPECT_EQ(b.height(), c.height) << c.zoom << " s" << c.s;
@@ -193,7 +193,7 @@ TEST_F(SpriteDraw, ScaleAndZoomGoThroughTheTransformedDrawing) {
 TEST_F(SpriteDraw, RotationOfALeftFacingActorIsNegated) {
     make_tagged_sheet(1, 40, 60, 1);
     Actor& a = put_actor(characters[5], 4, 480, 400, Facing::left);
-    draw_animation_frame(a, graphics(part(1, 1, 10, -5, 30)));
+    draw_animation_frame(a, parsed_graphics(part(1, 1, 10, -5, 30)));
     const std::vector<std::uint32_t> via_part(rt_image_pixels(layers[0].image),
                                               rt_image_pixels(layers[0].image) + 960 * 540);
     clear_canvas();
@@ -205,7 +205,7 @@ TEST_F(SpriteDraw, RotationOfALeftFacingActorIsNegated) {
 TEST_F(SpriteDraw, SheetIndexOutsideTheTableRaisesError9) {
     make_plain_sheet(0, 10, 10, 0xFF00FF00u);
     Actor& a = put_actor(characters[5], 4, 480, 400);
-    draw_animation_frame(a, graphics(part(101, 1, 0, 0)));
+    draw_animation_frame(a, parsed_graphics(part(101, 1, 0, 0)));
     ASSERT_FALSE(headless_error_boxes().empty());
     EXPECT_EQ(headless_error_boxes()[0].title, "Unhandled Error #9");
     EXPECT_EQ(canvas_pixel(480, 395), 0xFF00FF00u);  // sheet 0 stood in

@@ -18,7 +18,7 @@ namespace {
 using LateEnemyData = StartedGame;
 
 const ParsedFrameScript& frame_of(std::int64_t set, std::int64_t anim, std::int64_t frame) {
-    return frame_script(anim_script(set, anim, frame));
+    return anim_script(set, anim, frame).parsed;
 }
 
 bool has_command(const ParsedFrameScript& f, std::int16_t code) {
@@ -50,7 +50,9 @@ TEST_F(LateEnemyData, EveryAnimationTheyAreGivenExists) {
         {27, {1, 2, 3, 4, 5}},
     };
     for (const auto& w : wanted) {
-        for (std::int64_t anim : w.anims) EXPECT_FALSE(anim_script(w.set, anim, 1).empty()) << w.set << "/" << anim;
+        for (std::int64_t anim : w.anims) {
+            EXPECT_FALSE(anim_script(w.set, anim, 1).text.empty()) << w.set << "/" << anim;
+        }
     }
 }
 
@@ -113,7 +115,7 @@ TEST_F(LateEnemyData, StrikesWalksStanceAndJump) {
 TEST_F(LateEnemyData, EveryCaughtProjectileHasAShotToBecome) {
     std::vector<std::int64_t> shown{5, 11, 17, 21};
     for (std::int64_t anim = 0; anim < anim_per_set; ++anim) {
-        for (std::int64_t f = 1; f < frames_per_anim && !anim_script(2, anim, f).empty(); ++f) {
+        for (std::int64_t f = 1; f < frames_per_anim && !anim_script(2, anim, f).text.empty(); ++f) {
             for (const FrameScriptCommand& c : frame_of(2, anim, f).commands) {
                 if (c.code == FrameCommand::spawn && c.z1 == ActorKind::shot) shown.push_back(c.z2);
             }
@@ -121,8 +123,8 @@ TEST_F(LateEnemyData, EveryCaughtProjectileHasAShotToBecome) {
     }
     EXPECT_GT(shown.size(), 10u);
     for (std::int64_t anim : shown) {
-        EXPECT_FALSE(anim_script(3, anim, 1).empty()) << "projectile animation " << anim;
-        EXPECT_FALSE(anim_script(3, anim + 1, 1).empty()) << "caught as " << anim + 1;
+        EXPECT_FALSE(anim_script(3, anim, 1).text.empty()) << "projectile animation " << anim;
+        EXPECT_FALSE(anim_script(3, anim + 1, 1).text.empty()) << "caught as " << anim + 1;
     }
 }
 

@@ -19,7 +19,7 @@ using StandInPlayerCombat = StartedGame;
 constexpr std::int64_t set_player = 1;
 
 FrameHeader header(std::int64_t anim, std::int64_t frame) {
-    return frame_script(anim_script(set_player, anim, frame)).header;
+    return anim_script(set_player, anim, frame).parsed.header;
 }
 
 std::int64_t state_of(std::int64_t anim, std::int64_t frame) { return rt_cint64(header(anim, frame).s); }
@@ -29,7 +29,7 @@ std::int64_t state_of(std::int64_t anim, std::int64_t frame) { return rt_cint64(
 template <class Check>
 std::int64_t follow(std::int64_t anim, Check check) {
     for (std::int64_t f = 1; f < frames_per_anim; ++f) {
-        const std::string& text = anim_script(set_player, anim, f);
+        const std::string& text = anim_script(set_player, anim, f).text;
         if (text.empty()) return -1;
         const FrameHeader h = header(anim, f);
         if (f > 1 && h.a >= 1) return rt_cint64(h.a);
@@ -63,7 +63,7 @@ TEST_F(StandInPlayerCombat, TheGameOverPoseHoldsOutOfStatesNineAndTen) {
 TEST_F(StandInPlayerCombat, HurtFromEitherSideCanBeHitAndEndsInIdle) {
     for (std::int64_t anim : {7, 8}) {
         const std::int64_t next = follow(anim, [anim](std::int64_t f) {
-            const ParsedFrameScript& script = frame_script(anim_script(set_player, anim, f));
+            const ParsedFrameScript& script = anim_script(set_player, anim, f).parsed;
             EXPECT_LT(state_of(anim, f), 9) << anim << "/" << f;
             bool hurt_box = false;
             for (const FrameScriptCommand& c : script.commands) hurt_box = hurt_box || c.code == 2;

@@ -17,7 +17,7 @@ namespace {
 using ProgressData = StartedGame;
 
 const FrameHeader& header(std::int64_t set, std::int64_t anim, std::int64_t frame) {
-    return frame_script(anim_script(set, anim, frame)).header;
+    return anim_script(set, anim, frame).parsed.header;
 }
 
 // How the animation ends, by its first frame that is not drawn: the
@@ -25,7 +25,7 @@ const FrameHeader& header(std::int64_t set, std::int64_t anim, std::int64_t fram
 // last frame that holds.
 int ending(std::int64_t set, std::int64_t anim) {
     for (std::int64_t f = 1; f < 100; ++f) {
-        if (anim_script(set, anim, f).empty()) return 0;
+        if (anim_script(set, anim, f).text.empty()) return 0;
         const FrameHeader& h = header(set, anim, f);
         if (h.s == 10.0) return -1;
         if (f > 1 && h.a >= 1) return static_cast<int>(h.a);
@@ -46,7 +46,9 @@ TEST_F(ProgressData, EveryAnimationTheScenesStartExists) {
         {ActorKind::banner, {6, 8}},
     };
     for (const auto& w : wanted) {
-        for (std::int64_t anim : w.anims) EXPECT_FALSE(anim_script(w.set, anim, 1).empty()) << w.set << "/" << anim;
+        for (std::int64_t anim : w.anims) {
+            EXPECT_FALSE(anim_script(w.set, anim, 1).text.empty()) << w.set << "/" << anim;
+        }
     }
 }
 

@@ -30,13 +30,13 @@ namespace {
 using StageCastData = StartedGame;
 
 const FrameHeader& header(std::int64_t set, std::int64_t anim, std::int64_t frame) {
-    return frame_script(anim_script(set, anim, frame)).header;
+    return anim_script(set, anim, frame).parsed.header;
 }
 
 // The drawn frames of an animation: those before its link, hold or end.
 int drawn_frames(std::int64_t set, std::int64_t anim) {
     int f = 1;
-    while (f < 100 && !anim_script(set, anim, f).empty() && !(f > 1 && header(set, anim, f).a >= 1) &&
+    while (f < 100 && !anim_script(set, anim, f).text.empty() && !(f > 1 && header(set, anim, f).a >= 1) &&
            header(set, anim, f).s != 10.0) {
         ++f;
     }
@@ -58,7 +58,9 @@ TEST_F(StageCastData, EveryAnimationTheCastStartsExists) {
         {9, {1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const auto& w : wanted) {
-        for (std::int64_t anim : w.anims) EXPECT_FALSE(anim_script(w.set, anim, 1).empty()) << w.set << "/" << anim;
+        for (std::int64_t anim : w.anims) {
+            EXPECT_FALSE(anim_script(w.set, anim, 1).text.empty()) << w.set << "/" << anim;
+        }
     }
 }
 

@@ -84,8 +84,8 @@ TEST_F(StandInData, StartUpLoadsSheetsAndSounds) {
     constexpr std::int16_t sound_cue = 4;
     for (std::int64_t set = 0; set < anim_sets; ++set)
         for (std::int64_t anim = 0; anim < anim_per_set; ++anim)
-            for (std::int64_t f = 1; f < frames_per_anim && !anim_script(set, anim, f).empty(); ++f)
-                for (const FrameScriptCommand& c : frame_script(anim_script(set, anim, f)).commands) {
+            for (std::int64_t f = 1; f < frames_per_anim && !anim_script(set, anim, f).text.empty(); ++f)
+                for (const FrameScriptCommand& c : anim_script(set, anim, f).parsed.commands) {
                     if (c.code != sound_cue) continue;
                     EXPECT_TRUE(c.xa >= 1 && static_cast<std::size_t>(c.xa) <= effects)
                         << set << "/" << anim << "/" << f << " cues effect " << c.xa;
@@ -98,9 +98,9 @@ TEST_F(StandInData, StartUpLoadsSheetsAndSounds) {
 
 // How an animation goes on from frame f: 1 it ends well (a link, a hold
 // or a despawn), 0 it goes on, -1 it runs into an empty frame.
-int frame_outcome(const std::string& text, std::int64_t f) {
-    if (text.empty()) return -1;
-    const ParsedFrameScript& script = frame_script(text);
+int frame_outcome(const AnimFrame& frame, std::int64_t f) {
+    if (frame.text.empty()) return -1;
+    const ParsedFrameScript& script = frame.parsed;
     if (f > 1 && script.header.a >= 1) return 1;
     if (script.header.s > 0 && rt_round(script.header.s) == 10) return 1;
     if (script.header.t >= 5000) return 1;
@@ -109,8 +109,8 @@ int frame_outcome(const std::string& text, std::int64_t f) {
 
 // Every part draws a frame that its sheet has; links lead to animations
 // that exist.
-void check_frame(const std::string& text, std::int64_t set, std::int64_t anim, std::int64_t f) {
-    const ParsedFrameScript& script = frame_script(text);
+void check_frame(const AnimFrame& frame, std::int64_t set, std::int64_t anim, std::int64_t f) {
+    const ParsedFrameScript& script = frame.parsed;
     for (const FrameScriptPart& part : script.parts) {
         if (part.g == 0) continue;
         ASSERT_TRUE(part.g > 0 && part.g <= 100) << set << "/" << anim << "/" << f;
@@ -119,7 +119,7 @@ void check_frame(const std::string& text, std::int64_t set, std::int64_t anim, s
         EXPECT_TRUE(part.i >= 1 && part.i <= frames) << set << "/" << anim << "/" << f << " frame " << part.i;
     }
     if (f > 1 && script.header.a >= 1) {
-        EXPECT_FALSE(anim_script(set, script.header.a, 1).empty()) << set << "/" << anim << " links to nothing";
+        EXPECT_FALSE(anim_script(set, script.header.a, 1).text.empty()) << set << "/" << anim << " links to nothing";
     }
 }
 
@@ -127,13 +127,13 @@ TEST_F(StandInData, EveryAnimationEndsInALinkAHoldOrADespawn) {
     int animations = 0;
     for (std::int64_t set = 0; set < anim_sets; ++set) {
         for (std::int64_t anim = 0; anim < anim_per_set; ++anim) {
-            if (anim_script(set, anim, 1).empty()) continue;
+            if (anim_script(set, anim, 1).text.empty()) continue;
             ++animations;
             int outcome = 0;
             for (std::int64_t f = 1; f < frames_per_anim && outcome == 0; ++f) {
-                const std::string& text = anim_script(set, anim, f);
-                outcome = frame_outcome(text, f);
-                if (outcome >= 0) check_frame(text, set, anim, f);
+                const AnimFrame& frame = anim_script(set, anim, f);
+                outcome = frame_outcome(frame, f);
+                if (outcome >= 0) check_frame(frame, set, anim, f);
             }
             EXPECT_EQ(outcome, 1) << "set " << set << " animation " << anim;
         }
@@ -160,11 +160,13 @@ TEST_F(StandInData, EveryAnimationTheGameStartsExists) {
         {29, {1}},
     };
     for (const auto& w : wanted) {
-        for (std::int64_t anim : w.anims) EXPECT_FALSE(anim_script(w.set, anim, 1).empty()) << w.set << "/" << anim;
+        for (std::int64_t anim : w.anims) {
+            EXPECT_FALSE(anim_script(w.set, anim, 1).text.empty()) << w.set << "/" << anim;
+        }
     }
     for (std::int64_t id : arm_ids) {
-        EXPECT_FALSE(anim_script(2, id, 1).empty()) << "rest " << id;
-        EXPECT_FALSE(anim_script(2, id + 1, 1).empty()) << "attack " << id + 1;
+        EXPECT_FALSE(anim_script(2, id, 1).text.empty()) << "rest " << id;
+        EXPECT_FALSE(anim_script(2, id + 1, 1).text.empty()) << "attack " << id + 1;
     }
 }
 
@@ -172,7 +174,7 @@ constexpr std::int16_t hurt_box = 2;
 constexpr std::int16_t attack_box = 3;
 
 bool has_command(std::int64_t set, std::int64_t anim, std::int64_t frame, std::int16_t code) {
-    for (const FrameScriptCommand& c : frame_script(anim_script(set, anim, frame)).commands) {
+    for (const FrameScriptCommand& c : anim_script(set, anim, frame).parsed.commands) {
         if (c.code == code) return true;
     }
     return false;
@@ -185,15 +187,15 @@ bool has_command(std::int64_t set, std::int64_t anim, std::int64_t frame, std::i
 TEST_F(StandInData, ThePlayerCanBeHitThroughoutAndItsBodyAttacksHit) {
     for (std::int64_t anim : {1, 2, 4, 5, 6, 16, 17}) {
         for (std::int64_t f = 1; f < frames_per_anim; ++f) {
-            const std::string& text = anim_script(1, anim, f);
-            if (text.empty()) break;
-            if (frame_script(text).parts.empty()) continue;  // a link frame, never shown
+            const AnimFrame& frame = anim_script(1, anim, f);
+            if (frame.text.empty()) break;
+            if (frame.parsed.parts.empty()) continue;  // a link frame, never shown
             EXPECT_TRUE(has_command(1, anim, f, hurt_box)) << "1/" << anim << "/" << f;
         }
     }
     for (std::int64_t anim : {5, 6}) {
         bool hits = false;
-        for (std::int64_t f = 1; f < frames_per_anim && !anim_script(1, anim, f).empty(); ++f)
+        for (std::int64_t f = 1; f < frames_per_anim && !anim_script(1, anim, f).text.empty(); ++f)
             hits = hits || has_command(1, anim, f, attack_box);
         EXPECT_TRUE(hits) << "body attack " << anim;
     }
@@ -202,8 +204,8 @@ TEST_F(StandInData, ThePlayerCanBeHitThroughoutAndItsBodyAttacksHit) {
 // Where an animation hands over from its last frame.
 std::int16_t hand_over(std::int64_t set, std::int64_t anim) {
     std::int64_t f = 1;
-    while (f + 1 < frames_per_anim && !anim_script(set, anim, f + 1).empty()) ++f;
-    return frame_script(anim_script(set, anim, f)).header.a;
+    while (f + 1 < frames_per_anim && !anim_script(set, anim, f + 1).text.empty()) ++f;
+    return anim_script(set, anim, f).parsed.header.a;
 }
 
 // Walking and attacking start again only from the idle animation, so every
@@ -211,7 +213,7 @@ std::int16_t hand_over(std::int64_t set, std::int64_t anim) {
 // 2) the player does not walk. A shot flies on in its loop until it hits.
 TEST_F(StandInData, AttacksAndHitsHandBackToIdleAndTheShotFliesOn) {
     for (std::int64_t anim : {5, 6, 7, 8}) EXPECT_EQ(hand_over(1, anim), 1) << "1/" << anim;
-    for (std::int64_t anim : {7, 8}) EXPECT_EQ(frame_script(anim_script(1, anim, 1)).header.s, 2.0) << "1/" << anim;
+    for (std::int64_t anim : {7, 8}) EXPECT_EQ(anim_script(1, anim, 1).parsed.header.s, 2.0) << "1/" << anim;
     EXPECT_EQ(hand_over(3, 8), 8);
 }
 
@@ -225,7 +227,7 @@ TEST_F(StandInData, EveryArmAttackHitsThenRests) {
         if (id == 11 || id == 19 || id == 54) continue;
         const std::int64_t attack = id + 1;
         bool ahead = false;
-        for (const FrameScriptCommand& c : frame_script(anim_script(2, attack, 1)).commands)
+        for (const FrameScriptCommand& c : anim_script(2, attack, 1).parsed.commands)
             ahead = ahead || (c.code == attack_box && c.xb > c.xa && c.xb > 0);
         EXPECT_TRUE(ahead) << attack;
         EXPECT_EQ(hand_over(2, attack), id == 35 ? 37 : id) << attack;
@@ -263,7 +265,7 @@ TEST_F(StandInData, ArmOneFiresAShotThatEndsInItsImpact) {
 // kept in place, and the title figure grows to its natural size.
 TEST_F(StandInData, PartsTurnGrowAndFade) {
     const auto part = [](std::int64_t set, std::int64_t anim, std::int64_t frame) {
-        const auto& parts = frame_script(anim_script(set, anim, frame)).parts;
+        const auto& parts = anim_script(set, anim, frame).parsed.parts;
         EXPECT_EQ(parts.size(), 1u) << set << "/" << anim << "/" << frame;
         return parts.empty() ? FrameScriptPart{} : parts[0];
     };
@@ -300,7 +302,7 @@ TEST_F(StandInData, PartsTurnGrowAndFade) {
     const FrameScriptPart natural = part(7, 10, 5);  // the figure at rest
     EXPECT_EQ(natural.s, 0.0);
     EXPECT_EQ(natural.r, 0);
-    EXPECT_GE(frame_script(anim_script(7, 10, 5)).header.t, 5000.0);  // held
+    EXPECT_GE(anim_script(7, 10, 5).parsed.header.t, 5000.0);  // held
 }
 
 // Where the shot's tip shows (the mean of its pale pixels relative to the
@@ -319,7 +321,7 @@ Point2 drawn_tip(std::int16_t facing, std::int16_t frame) {
     shot.x = 480.0;
     shot.y = 300.0;
     shot.facing = facing;
-    draw_animation_frame(shot, anim_script(shot.kind, shot.anim, shot.frame));
+    draw_animation_frame(shot, anim_script(shot.kind, shot.anim, shot.frame).parsed);
     constexpr std::uint32_t tip_colour = 0xFFFFF2A0u;
     double sx = 0, sy = 0, n = 0;
     for (int y = 250; y < 340; ++y) {
@@ -368,7 +370,7 @@ TEST_F(StandInData, LiftCarriesItsBlockAndLetsGo) {
     const std::int16_t slot = lift.carried_block;
     set_actor_anim(lift, 31.0f);
     EXPECT_EQ(lift.carried_block, slot);
-    run_frame_script(lift, anim_script(lift.kind, lift.anim, lift.frame), FramePass::carried_block);
+    run_frame_script(lift, anim_script(lift.kind, lift.anim, lift.frame).parsed, FramePass::carried_block);
     EXPECT_EQ(lift.carried_block, 0);
     EXPECT_EQ(blocks[static_cast<std::size_t>(slot)].type, BlockType::free);
 }

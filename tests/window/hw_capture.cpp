@@ -95,8 +95,8 @@ void add_sprites(const std::vector<int>& sheets) {
         const Sprite& s = sprites[k];
         const int sheet = sheets[k % sheets.size()];
         const std::int16_t frame = static_cast<std::int16_t>(k + 1);
-        anim_script(sprite_kind, sprite_anim, frame) = "fd s0 t0 a0 fn fc fn fg g" + std::to_string(sheet) +
-                                                        " i1 x0 y0 " + s.keys + " fn";
+        set_anim_script(sprite_kind, sprite_anim, frame,
+                        "fd s0 t0 a0 fn fc fn fg g" + std::to_string(sheet) + " i1 x0 y0 " + s.keys + " fn");
         Actor& a = characters[first_slot + k];
         a = Actor{};
         a.kind = sprite_kind;
