@@ -15,7 +15,6 @@
 #include "hw_queue.h"
 #include "image_store.h"
 #include "put_rows.h"
-#include "put_rows_avx2.h"
 #include "rt_draw.h"
 
 namespace {
@@ -149,7 +148,7 @@ void put_pixels(const RtImage& src, RtImage& dst, const AxisMap& mx, const AxisM
     }
     std::vector<std::int32_t>& cols = column_scratch(width);
     fill_source_coords(mx, cols.data());
-    const ColumnWindows* windows = plan_column_windows(cols.data(), width, static_cast<std::size_t>(src.width));
+    const ColumnWindows& columns = plan_column_windows(cols.data(), width, static_cast<std::size_t>(src.width));
 
     i64 rem = 0;
     i64 j = my.source_step(my.i_lo, rem);
@@ -163,11 +162,7 @@ void put_pixels(const RtImage& src, RtImage& dst, const AxisMap& mx, const AxisM
         } else if (mirrored) {
             put_row_reversed(drow, srow + cols[0], width, mode);
         } else {
-            if (windows != nullptr) {
-                put_row_windows_avx2(drow, srow, *windows, 0, width, mode);
-            } else {
-                put_row_gather(drow, srow, cols.data(), width, mode);
-            }
+            put_row_columns(drow, srow, columns, 0, width, mode);
         }
         j += step_q;
         rem += step_r;

@@ -1,17 +1,14 @@
-// Row loops of rt_put_image and rt_map_triangle. Sprites and the canvas are
-// mostly runs of fully opaque or fully transparent pixels, so the loops test
-// alpha on groups of pixels: opaque groups are stored, clear ones skipped,
-// and mixed ones blended four at a time when the destination under them is
-// opaque (the canvas always is once its background is drawn), else one by
-// one. A mirrored row reads its source four pixels at a time and turns them
-// around, so it runs as fast as a plain one.
+// The row loops' entries: the instruction set is chosen here, once, and the
+// loops (row_lanes.h) run four pixels at a time with SSE2 where the
+// processor lacks AVX2 (put_rows_avx2.cpp), one at a time without SSE2.
 #include "put_rows.h"
 
 #include <cstring>
 #include <vector>
 
 #include "pixel_blend.h"
-#include "put_rows_avx2.h"
+#include "row_lanes.h"
+#include "row_loops.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,223 +16,158 @@
 
 namespace {
 
-// The scalar meaning of every mode, for the pixels the groups leave over.
-inline void put_one(std::uint32_t& d, std::uint32_t s, RowMode mode) {
-    switch (mode) {
-        case RowMode::copy: d = s; break;
-        case RowMode::blend: d = blend_over(s, d); break;
-        case RowMode::onto_clear: d = (s >> 24) != 0 ? s : 0u; break;
-    }
-}
-
 #if defined(__SSE2__)
 
-inline __m128i alpha_bits() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
+struct Sse2 {
+    using V = __m128i;
+    static constexpr std::size_t width = 4;
 
-inline bool all_opaque(__m128i v) {
-    const __m128i alpha_mask = alpha_bits();
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alpha_mask), alpha_mask)) == 0xFFFF;
-}
+    static V alpha_bits() { return _mm_set1_epi32(static_cast<int>(0xFF000000u)); }
+    static V clear_mask(V v) { return _mm_cmpeq_epi32(_mm_and_si128(v, alpha_bits()), _mm_setzero_si128()); }
 
-inline bool all_clear(__m128i v) {
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alpha_bits()), _mm_setzero_si128())) == 0xFFFF;
-}
-
-// Two pixels widened to 16-bit channels: (s * a + d * (255 - a)) / 255,
-// rounded as blend_onto_opaque does.
-inline __m128i mix_two(__m128i s, __m128i d) {
-    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
-    __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, inv));
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
-// Four source pixels over four opaque destination pixels.
-inline __m128i blend_four_onto_opaque(__m128i s, __m128i d) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i lo = mix_two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-    const __m128i hi = mix_two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    return _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_bits());
-}
-
-inline void store(std::uint32_t* d, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v); }
-
-// Four source pixels onto d[0..3], whatever their alpha.
-inline void blend_four(std::uint32_t* d, __m128i s) {
-    if (all_opaque(s)) {
-        store(d, s);
-        return;
+    static V load(const std::uint32_t* s) { return _mm_loadu_si128(reinterpret_cast<const V*>(s)); }
+    static V load_reversed(const std::uint32_t* s) { return _mm_shuffle_epi32(load(s), 0x1B); }
+    static V gather(const std::uint32_t* s, const std::int32_t* idx) {
+        return _mm_set_epi32(static_cast<int>(s[idx[3]]), static_cast<int>(s[idx[2]]), static_cast<int>(s[idx[1]]),
+                             static_cast<int>(s[idx[0]]));
     }
-    if (all_clear(s)) return;
-    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    if (all_opaque(under)) {
-        store(d, blend_four_onto_opaque(s, under));
-        return;
+    static V both(V a, V b) { return _mm_and_si128(a, b); }
+    static V either(V a, V b) { return _mm_or_si128(a, b); }
+    static bool all_opaque(V v) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(v, alpha_bits()), alpha_bits())) == 0xFFFF;
     }
-    alignas(16) std::uint32_t p[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(p), s);
-    for (int k = 0; k < 4; ++k) d[k] = blend_over(p[k], d[k]);
-}
+    static bool all_clear(V v) { return _mm_movemask_epi8(clear_mask(v)) == 0xFFFF; }
+    static void store(std::uint32_t* d, V v) { _mm_storeu_si128(reinterpret_cast<V*>(d), v); }
 
-// Four source pixels onto transparent black: alpha 0 becomes 0.
-inline __m128i onto_clear_four(__m128i s) {
-    return _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(s, alpha_bits()), _mm_setzero_si128()), s);
-}
-
-template <RowMode M>
-inline void put_four(std::uint32_t* d, __m128i s) {
-    if constexpr (M == RowMode::copy) store(d, s);
-    if constexpr (M == RowMode::blend) blend_four(d, s);
-    if constexpr (M == RowMode::onto_clear) store(d, onto_clear_four(s));
-}
-
-struct Forward {
-    const std::uint32_t* s;
-    __m128i four(std::size_t i) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)); }
-    std::uint32_t one(std::size_t i) const { return s[i]; }
-};
-
-struct Backward {
-    const std::uint32_t* s;  // the source of d[0]; later ones lie before it
-    __m128i four(std::size_t i) const {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s - i - 3));
-        return _mm_shuffle_epi32(v, 0x1B);
+    // Two pixels widened to 16-bit channels: (s * a + d * (255 - a)) / 255,
+    // rounded as blend_onto_opaque does.
+    static V mix_two(V s, V d) {
+        const V a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const V inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
+        V x = _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, inv));
+        x = _mm_add_epi16(x, _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
     }
-    std::uint32_t one(std::size_t i) const { return *(s - i); }
-};
 
-// Sixteen at a time (while whole runs are opaque or clear, when blending),
-// then by fours.
-template <RowMode M, class Source>
-void put_run(std::uint32_t* d, Source src, std::size_t n) {
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v0 = src.four(i), v1 = src.four(i + 4), v2 = src.four(i + 8), v3 = src.four(i + 12);
-        if constexpr (M == RowMode::blend) {
-            const __m128i both = _mm_and_si128(_mm_and_si128(v0, v1), _mm_and_si128(v2, v3));
-            if (!all_opaque(both)) {
-                const __m128i either = _mm_or_si128(_mm_or_si128(v0, v1), _mm_or_si128(v2, v3));
-                if (all_clear(either)) continue;
-                blend_four(d + i, v0);
-                blend_four(d + i + 4, v1);
-                blend_four(d + i + 8, v2);
-                blend_four(d + i + 12, v3);
-                continue;
-            }
+    static V blend_onto_opaque(V s, V d) {
+        const V zero = _mm_setzero_si128();
+        const V lo = mix_two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const V hi = mix_two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        return _mm_or_si128(_mm_packus_epi16(lo, hi), alpha_bits());
+    }
+
+    static void blend(std::uint32_t* d, V s) {
+        if (all_opaque(s)) {
+            store(d, s);
+            return;
         }
-        put_four<M == RowMode::blend ? RowMode::copy : M>(d + i, v0);
-        put_four<M == RowMode::blend ? RowMode::copy : M>(d + i + 4, v1);
-        put_four<M == RowMode::blend ? RowMode::copy : M>(d + i + 8, v2);
-        put_four<M == RowMode::blend ? RowMode::copy : M>(d + i + 12, v3);
+        if (all_clear(s)) return;
+        const V under = load(d);
+        if (all_opaque(under)) {
+            store(d, blend_onto_opaque(s, under));
+            return;
+        }
+        alignas(16) std::uint32_t p[4];
+        _mm_store_si128(reinterpret_cast<V*>(p), s);
+        for (int k = 0; k < 4; ++k) put_one<RowMode::blend>(d[k], p[k]);
     }
-    for (; i + 4 <= n; i += 4) put_four<M>(d + i, src.four(i));
-    for (; i < n; ++i) put_one(d[i], src.one(i), M);
-}
+
+    static V onto_clear(V s) { return _mm_andnot_si128(clear_mask(s), s); }
+    static V faded(V s, std::uint32_t a) {
+        const V clear = clear_mask(s);
+        const V changed = _mm_or_si128(_mm_andnot_si128(alpha_bits(), s), _mm_set1_epi32(static_cast<int>(a)));
+        return _mm_or_si128(_mm_and_si128(clear, s), _mm_andnot_si128(clear, changed));
+    }
+};
+
+using Lanes = Sse2;
 
 #else
 
-struct Forward {
-    const std::uint32_t* s;
-    std::uint32_t one(std::size_t i) const { return s[i]; }
+struct OneLane {
+    using V = std::uint32_t;
+    static constexpr std::size_t width = 1;
+
+    static V load(const std::uint32_t* s) { return *s; }
+    static V load_reversed(const std::uint32_t* s) { return *s; }
+    static V gather(const std::uint32_t* s, const std::int32_t* idx) { return s[*idx]; }
+    static V both(V a, V b) { return a & b; }
+    static V either(V a, V b) { return a | b; }
+    static bool all_opaque(V v) { return (v >> 24) == 255; }
+    static bool all_clear(V v) { return (v >> 24) == 0; }
+    static void store(std::uint32_t* d, V v) { *d = v; }
+    static void blend(std::uint32_t* d, V v) { put_one<RowMode::blend>(*d, v); }
+    static V onto_clear(V v) { return (v >> 24) != 0 ? v : 0u; }
+    static V faded(V v, std::uint32_t a) { return faded_one(v, a); }
 };
 
-struct Backward {
-    const std::uint32_t* s;
-    std::uint32_t one(std::size_t i) const { return *(s - i); }
-};
-
-template <RowMode M, class Source>
-void put_run(std::uint32_t* d, Source src, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) put_one(d[i], src.one(i), M);
-}
+using Lanes = OneLane;
 
 #endif
 
-template <class Source>
-void put_run(std::uint32_t* d, Source src, std::size_t n, RowMode mode) {
-    switch (mode) {
-        case RowMode::copy: put_run<RowMode::copy>(d, src, n); break;
-        case RowMode::blend: put_run<RowMode::blend>(d, src, n); break;
-        case RowMode::onto_clear: put_run<RowMode::onto_clear>(d, src, n); break;
-    }
+constexpr RowLoops own_loops = row_loops_over<Lanes>(nullptr, nullptr, nullptr);
+
+const RowLoops* loops_for(bool avx2) {
+    const RowLoops* wide = avx2 ? avx2_row_loops() : nullptr;
+    return wide != nullptr ? wide : &own_loops;
 }
 
-bool use_avx2 = rows_have_avx2();
+const RowLoops* loops = loops_for(true);
 
 }  // namespace
 
-void put_rows_use_avx2(bool on) { use_avx2 = on && rows_have_avx2(); }
-
-bool put_rows_avx2() { return use_avx2; }
+void put_rows_use_avx2(bool on) { loops = loops_for(on); }
 
 void put_row_contiguous(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode) {
-    if (mode == RowMode::copy) {
-        // An empty row may come with null pointers, which memmove never takes.
-        if (n != 0) std::memmove(d, s, n * sizeof *d);
-        return;
-    }
-    if (use_avx2) return put_row_contiguous_avx2(d, s, n, mode);
-    put_run(d, Forward{s}, n, mode);
+    put_rows_contiguous({d, 0, s, 0, 1}, n, mode);
 }
 
 void put_row_reversed(std::uint32_t* d, const std::uint32_t* s, std::size_t n, RowMode mode) {
-    if (use_avx2) return put_row_reversed_avx2(d, s, n, mode);
-    put_run(d, Backward{s}, n, mode);
+    loops->reversed(mode, {d, 0, s, 0, 1}, n);
 }
 
 void put_rows_contiguous(const RowSteps& rows, std::size_t n, RowMode mode) {
-    if (use_avx2 && mode != RowMode::copy) return put_rows_contiguous_avx2(rows, n, mode);
+    if (mode != RowMode::copy) return loops->contiguous(mode, rows, n);
+    // An empty row may come with null pointers, which memmove never takes.
+    if (n == 0) return;
     for (std::size_t r = 0; r < rows.rows; ++r) {
-        put_row_contiguous(rows.d + static_cast<std::ptrdiff_t>(r) * rows.d_step,
-                           rows.s + static_cast<std::ptrdiff_t>(r) * rows.s_step, n, mode);
+        std::memmove(rows.d + static_cast<std::ptrdiff_t>(r) * rows.d_step,
+                     rows.s + static_cast<std::ptrdiff_t>(r) * rows.s_step, n * sizeof *rows.d);
     }
 }
 
-void put_rows_reversed(const RowSteps& rows, std::size_t n, RowMode mode) {
-    if (use_avx2) return put_rows_reversed_avx2(rows, n, mode);
-    for (std::size_t r = 0; r < rows.rows; ++r) {
-        put_row_reversed(rows.d + static_cast<std::ptrdiff_t>(r) * rows.d_step,
-                         rows.s + static_cast<std::ptrdiff_t>(r) * rows.s_step, n, mode);
-    }
-}
-
-namespace {
-
-template <RowMode M>
-void gather_run(std::uint32_t* d, const std::uint32_t* s, const std::int32_t* cols, std::size_t n) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_set_epi32(static_cast<int>(s[cols[i + 3]]), static_cast<int>(s[cols[i + 2]]),
-                                        static_cast<int>(s[cols[i + 1]]), static_cast<int>(s[cols[i]]));
-        put_four<M>(d + i, v);
-    }
-#endif
-    for (; i < n; ++i) put_one(d[i], s[cols[i]], M);
-}
-
-}  // namespace
+void put_rows_reversed(const RowSteps& rows, std::size_t n, RowMode mode) { loops->reversed(mode, rows, n); }
 
 void put_row_gather(std::uint32_t* d, const std::uint32_t* s, const std::int32_t* cols, std::size_t n,
-                    RowMode mode) {
-    if (use_avx2) return put_row_gather_avx2(d, s, cols, n, mode, -1);
-    switch (mode) {
-        case RowMode::copy: gather_run<RowMode::copy>(d, s, cols, n); break;
-        case RowMode::blend: gather_run<RowMode::blend>(d, s, cols, n); break;
-        case RowMode::onto_clear: gather_run<RowMode::onto_clear>(d, s, cols, n); break;
-    }
+                    RowMode mode, std::int32_t alpha) {
+    loops->gather(mode, d, s, cols, n, alpha);
 }
 
-const ColumnWindows* plan_column_windows(const std::int32_t* cols, std::size_t count, std::size_t readable) {
-    if (!use_avx2) return nullptr;
+const ColumnWindows& plan_column_windows(const std::int32_t* cols, std::size_t count, std::size_t readable) {
     thread_local std::vector<std::int32_t> windows, offsets;
     thread_local ColumnWindows table;
+    table = {cols, nullptr, nullptr};
+    if (loops->plan_windows == nullptr) return table;
     if (windows.size() < count / 8 + 1) windows.resize(count / 8 + 1);
     if (offsets.size() < count) offsets.resize(count);
-    fill_column_windows_avx2(cols, count, readable, windows.data(), offsets.data());
+    loops->plan_windows(cols, count, readable, windows.data(), offsets.data());
     table = {cols, windows.data(), offsets.data()};
-    return &table;
+    return table;
+}
+
+void put_row_columns(std::uint32_t* d, const std::uint32_t* s, const ColumnWindows& table, std::size_t k0,
+                     std::size_t n, RowMode mode) {
+    if (table.windows == nullptr) return loops->gather(mode, d, s, table.cols + k0, n, -1);
+    loops->windows(mode, d, s, table, k0, n);
+}
+
+void fill_source_indices(std::int32_t* idx, std::size_t n, std::int64_t pu, std::int64_t pv, std::int64_t su,
+                         std::int64_t sv, std::int32_t width) {
+    std::size_t k = loops->fill_indices != nullptr ? loops->fill_indices(idx, n, pu, pv, su, sv, width) : 0;
+    for (; k < n; ++k) {
+        const std::int64_t u = pu + static_cast<std::int64_t>(k) * su, v = pv + static_cast<std::int64_t>(k) * sv;
+        idx[k] = static_cast<std::int32_t>((v >> 32) * width + (u >> 32));
+    }
 }
 
 void fill_row(std::uint32_t* d, std::size_t n, std::uint32_t colour) {
@@ -243,12 +175,12 @@ void fill_row(std::uint32_t* d, std::size_t n, std::uint32_t colour) {
 #if defined(__SSE2__)
     const __m128i v = _mm_set1_epi32(static_cast<int>(colour));
     for (; i + 16 <= n; i += 16) {
-        store(d + i, v);
-        store(d + i + 4, v);
-        store(d + i + 8, v);
-        store(d + i + 12, v);
+        Sse2::store(d + i, v);
+        Sse2::store(d + i + 4, v);
+        Sse2::store(d + i + 8, v);
+        Sse2::store(d + i + 12, v);
     }
-    for (; i + 4 <= n; i += 4) store(d + i, v);
+    for (; i + 4 <= n; i += 4) Sse2::store(d + i, v);
 #endif
     for (; i < n; ++i) d[i] = colour;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "put_rows.h"
-#include "put_rows_avx2.h"
 
 namespace {
 
@@ -65,11 +64,6 @@ std::int32_t* column_scratch(i64 n) {
     return scratch(v, n);
 }
 
-std::uint32_t* pixel_scratch(i64 n) {
-    thread_local std::vector<std::uint32_t> v;
-    return scratch(v, n);
-}
-
 // Unscaled along the row: runs of consecutive source pixels.
 void copy_runs(const std::uint32_t* srow, i64 width, i64 iu, std::uint32_t* d, i64 n, bool blend) {
     while (n > 0) {
@@ -79,26 +73,6 @@ void copy_runs(const std::uint32_t* srow, i64 width, i64 iu, std::uint32_t* d, i
         n -= run;
         iu = 0;
     }
-}
-
-// The gathered pixels base[idx[k]], with the alpha stand-in when asked.
-void put_gathered(std::uint32_t* d, const std::uint32_t* base, const std::int32_t* idx, i64 n, bool blend,
-                  std::int32_t alpha) {
-    if (alpha < 0) {
-        put_row_gather(d, base, idx, static_cast<std::size_t>(n), row_mode(blend));
-        return;
-    }
-    if (put_rows_avx2()) {
-        put_row_gather_avx2(d, base, idx, static_cast<std::size_t>(n), row_mode(blend), alpha);
-        return;
-    }
-    std::uint32_t* px = pixel_scratch(n);
-    const std::uint32_t a = static_cast<std::uint32_t>(alpha) << 24;
-    for (i64 k = 0; k < n; ++k) {
-        const std::uint32_t p = base[idx[k]];
-        px[k] = (p >> 24) != 0 ? (p & 0x00FFFFFFu) | a : p;
-    }
-    put_row_contiguous(d, px, static_cast<std::size_t>(n), row_mode(blend));
 }
 
 // A turned sprite samples inside its sheet: when both ends of the span do,
@@ -112,14 +86,7 @@ bool fill_inside(std::int32_t* idx, i64 n, double u0, double v0, double du, doub
     if (!inside(u, width) || !inside(v, height) || !inside(u + su * last, width) || !inside(v + sv * last, height)) {
         return false;
     }
-    i64 pu = u + half, pv = v + half;
-    if (put_rows_avx2()) {
-        fill_indices_avx2(idx, static_cast<std::size_t>(n), pu, pv, su, sv, static_cast<std::int32_t>(width));
-        return true;
-    }
-    for (i64 k = 0; k < n; ++k, pu += su, pv += sv) {
-        idx[k] = static_cast<std::int32_t>((pv >> 32) * width + (pu >> 32));
-    }
+    fill_source_indices(idx, static_cast<std::size_t>(n), u + half, v + half, su, sv, static_cast<std::int32_t>(width));
     return true;
 }
 
@@ -166,7 +133,7 @@ SpanSampler make_span_sampler(const RtImage& src, const SourceMap& map, std::int
     s.first_column = x_lo;
     s.columns = cols;
     if (alpha < 0) {
-        s.windows = plan_column_windows(cols, static_cast<std::size_t>(n), static_cast<std::size_t>(src.width));
+        s.windows = &plan_column_windows(cols, static_cast<std::size_t>(n), static_cast<std::size_t>(src.width));
     }
     return s;
 }
@@ -182,10 +149,10 @@ void draw_span(const SpanSampler& s, std::uint32_t* d, i64 x0, i64 y, i64 n, boo
         if (s.alpha < 0 && m.ux == 1.0) {
             copy_runs(srow, src.width, cols[0], d, n, blend);
         } else if (s.windows != nullptr) {
-            put_row_windows_avx2(d, srow, *s.windows, static_cast<std::size_t>(x0 - s.first_column),
-                                 static_cast<std::size_t>(n), row_mode(blend));
+            put_row_columns(d, srow, *s.windows, static_cast<std::size_t>(x0 - s.first_column),
+                            static_cast<std::size_t>(n), row_mode(blend));
         } else {
-            put_gathered(d, srow, cols, n, blend, s.alpha);
+            put_row_gather(d, srow, cols, static_cast<std::size_t>(n), row_mode(blend), s.alpha);
         }
         return;
     }
@@ -199,5 +166,5 @@ void draw_span(const SpanSampler& s, std::uint32_t* d, i64 x0, i64 y, i64 n, boo
             idx[k] = static_cast<std::int32_t>(v.index() * src.width + u.index());
         }
     }
-    put_gathered(d, src.pixels.data(), idx, n, blend, s.alpha);
+    put_row_gather(d, src.pixels.data(), idx, static_cast<std::size_t>(n), row_mode(blend), s.alpha);
 }

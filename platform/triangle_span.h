@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "image_store.h"
-#include "put_rows_avx2.h"
+#include "put_rows.h"
 
 // The source position of destination pixel (x, y), an affine function:
 // u = au + ux (x - ax) + uy (y - ay), and likewise v.
@@ -24,7 +24,7 @@ struct SpanSampler {
     bool steep = false;  // a source step too large for fixed point
     std::int64_t first_column = 0;  // the table's first destination column
     const std::int32_t* columns = nullptr;
-    const ColumnWindows* windows = nullptr;  // the columns prepared for AVX2
+    const ColumnWindows* windows = nullptr;  // the columns prepared for the row loops
 };
 
 // Prepares the spans of one triangle whose pixels lie in destination
