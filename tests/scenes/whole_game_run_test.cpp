@@ -124,8 +124,7 @@ TEST(WholeGame, ThroughBothBossesToTheGalleryAndTheRoom) {
     ASSERT_EQ(scene_state.scene_id, 5.1f) << "stage step " << +scene_state.step << ", player at x "
                                           << characters[1].x << ", lives " << game_record.lives;
     EXPECT_EQ(stage.taken_arm(), 13);  // a position reactor's: arm type 7
-    // (type 4 comes with it: a beaten enemy's arm taken in the final arena,
-    // where the player fights the boss on the floor.)
+    // Type 4 is owned too: one more beaten enemy's arm is taken on the way.
 
     // The clear banner leaves by itself; then the bonus game.
     ASSERT_TRUE(game.wait_until([] { return scene_state.step == 1; }, 400));
