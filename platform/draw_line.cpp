@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "clip_steps.h"
 #include "image_store.h"
 #include "pixel_blend.h"
 #include "rt_draw.h"
@@ -39,17 +40,6 @@ void draw_column(RtImage& img, i64 x, i64 y1, i64 y2, rt_color32 colour) {
     if (y1 > y2) return;
     std::uint32_t* p = img.pixels.data() + y1 * img.width + x;
     for (i64 y = y1; y <= y2; ++y, p += img.width) blend_pixel(*p, colour, img.blend);
-}
-
-// Steps k of the major axis whose coordinate a0 + dir * k lies in 0..size-1.
-void clip_steps(i64 a0, i64 dir, i64 size, i64& k_lo, i64& k_hi) {
-    if (dir > 0) {
-        k_lo = std::max(k_lo, -a0);
-        k_hi = std::min(k_hi, size - 1 - a0);
-    } else {
-        k_lo = std::max(k_lo, a0 - (size - 1));
-        k_hi = std::min(k_hi, a0);
-    }
 }
 
 // A sloped line by its major axis: step k (0..n) sits at minor offset

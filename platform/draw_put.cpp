@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "clip_steps.h"
 #include "hw_queue.h"
 #include "image_store.h"
 #include "put_rows.h"
@@ -66,18 +67,6 @@ void keep_steps_landing(AxisMap& m, i64 lo, i64 hi, i64 j_lo, i64 j_hi) {
     m.i_hi = static_cast<i64>(std::min<T>(hi, last));
 }
 
-// Narrows the steps lo..hi of a walk from pixel `start` in direction `dir`
-// to those whose pixel lies inside 0..size-1.
-void keep_steps_inside(i64 start, i64 dir, i64 size, i64& lo, i64& hi) {
-    if (dir > 0) {
-        lo = std::max(lo, -start);
-        hi = std::min(hi, size - 1 - start);
-    } else {
-        lo = std::max(lo, start - (size - 1));
-        hi = std::min(hi, start);
-    }
-}
-
 AxisMap map_axis(i64 d1, i64 d2, i64 d_size, i64 s1, i64 s2, i64 s_size) {
     AxisMap m{d1, d2 < d1 ? -1 : 1, s1, s2 < s1 ? -1 : 1, 0, 0, 0, 0};
     m.d_len = (d2 - d1) * m.d_dir + 1;
@@ -85,9 +74,9 @@ AxisMap map_axis(i64 d1, i64 d2, i64 d_size, i64 s1, i64 s2, i64 s_size) {
     // Steps whose destination pixel is inside the destination image, and
     // source steps inside the source image, j_lo..j_hi.
     i64 lo = 0, hi = m.d_len - 1;
-    keep_steps_inside(d1, m.d_dir, d_size, lo, hi);
+    clip_steps(d1, m.d_dir, d_size, lo, hi);
     i64 j_lo = 0, j_hi = m.s_len - 1;
-    keep_steps_inside(s1, m.s_dir, s_size, j_lo, j_hi);
+    clip_steps(s1, m.s_dir, s_size, j_lo, j_hi);
     if (j_lo > j_hi || lo > hi) {
         m.i_lo = 1;
         m.i_hi = 0;
