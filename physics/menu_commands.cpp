@@ -1,5 +1,6 @@
 #include "physics/menu_commands.h"
 
+#include "physics/menu_button_hold.h"
 #include "physics/menu_input.h"
 #include "platform/rt_time.h"
 #include "shell/shared_state.h"
@@ -27,7 +28,8 @@ constexpr MenuRule menu_rules[] = {
 
 }  // namespace
 
-void write_menu_command(const ControlValues& values) {
+void write_menu_command(ControlValues values) {
+    apply_menu_button_hold(values);
     for (const MenuRule& rule : menu_rules) {
         if (values.*rule.control != 1) continue;
         menu_input.command = rule.command;

@@ -6,5 +6,6 @@
 
 // Tests A, B, C, D, left, right, up, down in that order, each on the value
 // 1 exactly; a later match overwrites an earlier one. Never clears
-// menu_input.command.
-void write_menu_command(const ControlValues& values);
+// menu_input.command. A button still down from before the scene load that
+// opened the menu counts as not pressed (menu_button_hold.h).
+void write_menu_command(ControlValues values);

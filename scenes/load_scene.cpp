@@ -8,6 +8,7 @@
 #include "actors/arms.h"
 #include "actors/block.h"
 #include "actors/spawn_character.h"
+#include "physics/menu_button_hold.h"
 #include "platform/rt_image.h"
 #include "platform/rt_number.h"
 #include "platform/rt_sound.h"
@@ -130,6 +131,7 @@ void load_scene(float scene_id) {
     if (is_stage_number(scene_id)) spawn_character(ActorKind::banner, 600, 1, Facing::right, scene_id, 1);
     const float height = scene_state.world_height;
     add_block(BlockType::solid, -10, 0, 0, height, 0, height);
+    hold_back_buttons_down_at_load();
 }
 
 std::vector<std::string> scene_pictures(float scene_id) {

@@ -6,6 +6,7 @@
 #include "behaviour/behaviour_pass.h"
 #include "behaviour/projectile_pass.h"
 #include "physics/block_index.h"
+#include "physics/menu_button_hold.h"
 #include "physics/player_input.h"
 #include "render/light_shaft.h"
 #include "shell/sprite_sheets.h"
@@ -20,6 +21,7 @@ void reset_game_state() {
     // What single modules keep for themselves describes the state just
     // dropped, so it goes back with it.
     input_time = 0.0f;
+    menu_button_hold = MenuButtonHold{};
     light_pulse = LightPulse{};
     behaviour_pass = BehaviourPass{};
     projectile_pass = ProjectilePass{};

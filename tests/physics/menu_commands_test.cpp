@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "physics/menu_button_hold.h"
+
 #include <numeric>
 
 #include "input_fixture.h"
@@ -97,4 +99,57 @@ TEST_F(MenuCommands, OnlyInMenuMode) {
     scene_state.input_mode = GameMode::no_input;
     input_step();
     EXPECT_EQ(menu_input.command, 0);
+}
+
+// S and C (buttons C and B) down as a load opens a menu: neither writes a
+// command until released, each on its own, while a direction still does;
+// a button pressed afresh counts at once.
+TEST_F(MenuCommands, AButtonDownAsAMenuLoadsWaitsForItsRelease) {
+    press(scan_s);
+    press(scan_c);
+    input_step();
+    input_step();  // one code a step: both down now
+    menu_input.command = 0;  // the loader's clear, then its hold-back
+    hold_back_buttons_down_at_load();
+    for (int i = 0; i < 3; ++i) {
+        input_step();
+        EXPECT_EQ(menu_input.command, 0) << "step " << i + 1 << " with S and C still down";
+    }
+    press(scan_down);
+    input_step();
+    EXPECT_EQ(menu_input.command, -2);
+    release(scan_down);
+    release(scan_s);
+    input_step();
+    input_step();  // S let go, C still held back
+    menu_input.command = 0;
+    input_step();
+    EXPECT_EQ(menu_input.command, 0);
+    game_clock += 0.5;  // past the double-tap window the short press opened
+    press(scan_s);
+    input_step();
+    EXPECT_EQ(menu_input.command, 6);
+    menu_input.command = 0;
+    release(scan_s);
+    release(scan_c);
+    input_step();
+    input_step();
+    game_clock += 0.5;
+    press(scan_c);
+    input_step();
+    EXPECT_EQ(menu_input.command, 5);
+}
+
+// A load into play holds nothing back, so a menu entered in place later
+// (the stage clear, the game over) takes the held button at once.
+TEST_F(MenuCommands, ALoadIntoPlayHoldsNoButtonBack) {
+    press(scan_s);
+    input_step();
+    scene_state.input_mode = GameMode::menu;
+    hold_back_buttons_down_at_load();
+    scene_state.input_mode = GameMode::play;
+    hold_back_buttons_down_at_load();
+    scene_state.input_mode = GameMode::menu;
+    input_step();
+    EXPECT_EQ(menu_input.command, 6);
 }

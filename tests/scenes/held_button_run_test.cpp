@@ -1,0 +1,127 @@
+// A button held across a scene load into a menu, as a person presses it
+// (for several logic steps, not one): the title's confirm opens the arms
+// menu and leaves it on the screen, and only a fresh press confirms there;
+// the room opened with a held confirm applies no pose. Played through the
+// headless driver by keys and by the joystick's buttons.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "driver/game_driver.h"
+#include "headless.h"
+#include "shell/shared_state.h"
+
+namespace {
+
+constexpr int settle = 30;  // frames after a key press in a menu
+
+// The title's joystick button for C (confirm): code 12, button 12 div 4 + 1.
+constexpr int joystick_c = 4;
+
+// A press of `frames` frames (one logic step each), by key or joystick.
+struct Press {
+    std::function<void(bool)> set;
+    void hold(GameDriver& game, int frames) const {
+        set(true);
+        game.frames(frames);
+        set(false);
+    }
+};
+
+Press key(std::uint8_t code) {
+    return {[code](bool down) { headless_key(code, down); }};
+}
+
+Press joystick_button(int button) {
+    return {[button](bool down) { headless_joystick_button(button, down); }};
+}
+
+void wait_for_title_menu(GameDriver& game) {
+    ASSERT_TRUE(game.wait_until([] { return scene_state.step == 1; }, 200)) << "the title's intro did not end";
+    game.frames(settle);
+}
+
+bool in_arms_menu() { return scene_state.scene_id == 0.0f; }
+bool in_stage_1() { return scene_state.scene_id == 1.0f; }
+
+// Confirm on "game start" held for `frames` frames, then let go: the arms
+// menu opens at the press and is still there 120 frames later; a fresh
+// 6-frame press then starts stage 1.
+void expect_arms_menu_stays(GameDriver& game, const Press& confirm, int frames) {
+    wait_for_title_menu(game);
+    if (testing::Test::HasFatalFailure()) return;
+    confirm.hold(game, frames);
+    EXPECT_TRUE(in_arms_menu()) << "a confirm of " << frames << " frames";
+    for (int k = 0; k < 120; ++k) {
+        game.frame();
+        ASSERT_TRUE(in_arms_menu()) << "left the arms menu " << k + 1 << " frames after a " << frames
+                                    << "-frame confirm";
+    }
+    confirm.hold(game, 6);
+    EXPECT_TRUE(game.wait_until(in_stage_1, 5)) << "a fresh confirm did not start stage 1";
+}
+
+TEST(HeldButtonRun, AConfirmHeldIntoTheArmsMenuDoesNotConfirmThere) {
+    for (int frames : {2, 6, 20}) {
+        SCOPED_TRACE(frames);
+        GameDriver game;
+        ASSERT_TRUE(game.ready());
+        expect_arms_menu_stays(game, key(scan::s), frames);
+        EXPECT_TRUE(headless_error_boxes().empty());
+    }
+}
+
+TEST(HeldButtonRun, AJoystickConfirmHeldIntoTheArmsMenuDoesNotConfirmThere) {
+    GameDriver game;
+    ASSERT_TRUE(game.ready());
+    headless_joystick(true);
+    expect_arms_menu_stays(game, joystick_button(joystick_c), 6);
+}
+
+// However long it stays down, the press that opened the arms menu never
+// starts the stage; nor does a second button pressed and held with it.
+TEST(HeldButtonRun, AHeldConfirmNeverStartsTheStage) {
+    GameDriver game;
+    ASSERT_TRUE(game.ready());
+    wait_for_title_menu(game);
+    game.hold(scan::s);
+    game.hold(scan::d);
+    for (int k = 0; k < 400; ++k) {
+        game.frame();
+        ASSERT_FALSE(in_stage_1()) << "frame " << k + 1 << " with S and D held";
+    }
+    EXPECT_TRUE(in_arms_menu());
+    game.release(scan::d);
+    game.release(scan::s);
+    game.frames(settle);
+    EXPECT_TRUE(in_arms_menu());
+}
+
+// 16 owned types, 3 and 8 among them, open the room's pose choice; S held
+// for 6 frames from the title into the room applies no pose (step 2), and
+// a fresh press does.
+TEST(HeldButtonRun, AConfirmHeldIntoTheRoomAppliesNoPose) {
+    GameDriver game("4,\"+1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+\",0\r\n");
+    ASSERT_TRUE(game.ready());
+    wait_for_title_menu(game);
+    for (int k = 0; k < 2; ++k) {
+        game.tap(scan::down);
+        game.frames(settle);
+    }
+    // A pose choice applied shows as step 2 for one call at least.
+    game.hold(scan::s);
+    for (int k = 0; k < 126; ++k) {
+        if (k == 6) game.release(scan::s);
+        game.frame();
+        ASSERT_EQ(scene_state.scene_id, 10000.0f);
+        ASSERT_NE(static_cast<int>(scene_state.step), 2) << "frame " << k + 1 << " of a 6-frame confirm and what follows";
+    }
+    EXPECT_EQ(scene_state.script_var1, 16);
+    game.hold(scan::s);
+    EXPECT_TRUE(game.wait_until([] { return scene_state.step == 2; }, 6)) << "a fresh confirm applied no pose";
+    game.release(scan::s);
+}
+
+}  // namespace
