@@ -134,11 +134,10 @@ struct GameState {
 extern GameState game_state;
 
 // Back to the state at program start (every value zero, texts empty),
-// with the values single modules keep beside it: the player input's clock
-// and the buttons it holds back in a newly loaded menu,
-// the light shaft's pulse, the behaviour and projectile passes' working
-// values, the blocks' x index, the loaded sheet pictures and the data
-// errors reported.
+// with the values single modules keep beside it: the player input's clock,
+// the buttons held back in a newly loaded menu, the light shaft's pulse,
+// the behaviour and projectile passes' working values, the blocks' x
+// index, the loaded sheet pictures and the data errors reported.
 void reset_game_state();
 
 // anim_scripts(set, anim, frame); an index outside its range raises error 9
