@@ -1,6 +1,6 @@
 #pragma once
-// Animation numbers that more than one subsystem tests or starts, by kind.
-// Numbers one file alone uses are named there.
+// Animation numbers that more than one subsystem tests or starts, by kind,
+// and the stage boss's variants. Numbers one file alone uses are named there.
 #include <cstdint>
 
 // The projectile catcher's sprite set. Its behaviour starts them; the
@@ -42,5 +42,29 @@ struct BoomerangArmAnim {
         throwing = 36,
         empty_handed = 37,
         recall = 38,
+    };
+};
+
+// The stage boss's sprite set, as the mid-stage boss shows it. The stage
+// script walks it in, sends it on with the lunge, stops it in idle and
+// starts the leap that the movement step lifts; its behaviour waits in
+// idle for the player, lunges, and ends a charge in idle.
+struct StageBossAnim {
+    enum : std::int16_t {
+        walk = 1,
+        lunge = 2,
+        idle = 3,
+        leap = 4,
+    };
+};
+
+// The stage boss's variant (its spawn parameter): the stage script makes
+// the waiting mid-stage boss and the final boss, the movement step turns
+// the waiting boss into the ground fighter once its leap falls.
+struct StageBossVariant {
+    enum : std::int16_t {
+        waiting = 1,
+        ground_fighter = 2,
+        final_boss = 3,
     };
 };

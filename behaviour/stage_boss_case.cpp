@@ -1,9 +1,10 @@
-// The stage-1 boss: the mid-stage boss waits in the background (variant
-// 1) and, once the movement step has lifted it out (animation 4), fights
-// on the ground (variant 2); the final boss (variant 3) descends, patrols,
-// keeps away from the player, attacks in timed phases and sheds debris.
+// The stage-1 boss: the mid-stage boss waits in the background and, once
+// the movement step has lifted it out with its leap, fights on the ground;
+// the final boss descends, patrols, keeps away from the player, attacks in
+// timed phases and sheds debris.
 #include <cstdint>
 
+#include "actors/anim_numbers.h"
 #include "actors/animation.h"
 #include "actors/spawn_character.h"
 #include "behaviour/actor_command.h"
@@ -16,17 +17,19 @@
 
 namespace {
 
+using A = StageBossAnim;
+
 // Ground fighter phases.
 constexpr std::int16_t choosing = 0;
-constexpr std::int16_t lunge = 1;       // animation 2
-constexpr std::int16_t retreat = 2;     // animation 6, facing away
-constexpr std::int16_t charge = 3;      // animation 5, turning at the edges
+constexpr std::int16_t lunge = 1;
+constexpr std::int16_t retreat = 2;  // animation 6, facing away
+constexpr std::int16_t charge = 3;   // animation 5, turning at the edges
 
-// Comes forward (animation 2) once the player has been within 240 px at
+// Comes forward with the lunge once the player has been within 240 px at
 // least 301 steps into its wait.
 void waiting(Actor& boss) {
-    if (boss.anim == 3 && boss.phase_timer >= 301 && horizontal_band <= 2.0f) {
-        set_actor_anim(boss, 2);
+    if (boss.anim == A::idle && boss.phase_timer >= 301 && horizontal_band <= 2.0f) {
+        set_actor_anim(boss, A::lunge);
         boss.phase_timer = 0;
     }
 }
@@ -45,7 +48,7 @@ void choose_move(Actor& boss) {
 }
 
 void do_lunge(Actor& boss) {
-    if (boss.phase_timer <= 10 && boss.anim != 2) set_actor_anim(boss, 2);
+    if (boss.phase_timer <= 10 && boss.anim != A::lunge) set_actor_anim(boss, A::lunge);
     if (boss.phase_timer >= 150) boss.phase = choosing;
 }
 
@@ -57,7 +60,7 @@ void do_charge(Actor& boss) {
     if (boss.phase_timer >= 200) {
         boss.phase = choosing;
         boss.phase_timer = 0;
-        set_actor_anim(boss, 3);
+        set_actor_anim(boss, A::idle);
     }
 }
 
@@ -86,9 +89,9 @@ void ground_fighter(Actor& boss) {
 
 void stage_boss_case(Actor& actor) {
     switch (step_variant) {
-        case 1: waiting(actor); break;
-        case 2: ground_fighter(actor); break;
-        case 3: final_boss(actor); break;
+        case StageBossVariant::waiting: waiting(actor); break;
+        case StageBossVariant::ground_fighter: ground_fighter(actor); break;
+        case StageBossVariant::final_boss: final_boss(actor); break;
         default: break;
     }
 }

@@ -56,13 +56,14 @@ void player_rules(Actor& a) {
     if (a.jumping == 1 && a.anim != a.anim_jump) a.jumping = 0;
 }
 
-// Enters from below in layer -1, rises until well above the view, then
-// joins the normal layer once gravity turns it round.
+// Its leap lifts it from layer -1 until well above the view; once gravity
+// turns it round it joins the normal layer as the ground fighter.
 void stage_boss_rules(Actor& a) {
-    if (a.anim == 4 && a.layer == -1 && a.y + boss_rise_limit > camera.top) a.vy = boss_rise_speed;
-    if (a.anim == 4 && a.vy > 0) {
+    using A = StageBossAnim;
+    if (a.anim == A::leap && a.layer == -1 && a.y + boss_rise_limit > camera.top) a.vy = boss_rise_speed;
+    if (a.anim == A::leap && a.vy > 0) {
         a.layer = 1;
-        a.variant = 2;
+        a.variant = StageBossVariant::ground_fighter;
     }
 }
 

@@ -2,6 +2,7 @@
 // player inside x 8500..9500; the stage boss drops in from above, and once
 // it is beaten (state 9) and has come to rest on a block the stage clear
 // takes over in place, with everything of the stage still there.
+#include "actors/anim_numbers.h"
 #include "actors/spawn_character.h"
 #include "physics/camera_orders.h"
 #include "platform/rt_checked.h"
@@ -15,7 +16,9 @@ namespace {
 // The slot is taken only from a stage boss just made: a refused spawn
 // leaves last_spawned naming some other character.
 void spawn_stage_boss() {
-    if (!try_spawn_character(ActorKind::stage_boss, 9300, -200, Facing::left, 9, 3)) return;
+    if (!try_spawn_character(ActorKind::stage_boss, 9300, -200, Facing::left, 9, StageBossVariant::final_boss)) {
+        return;
+    }
     if (rt_at(characters, last_spawned).kind == ActorKind::stage_boss) scene_state.boss_slot = last_spawned;
 }
 

@@ -4,6 +4,7 @@
 // grunt from the right every 150 steps while the view is short of 2400,
 // and the mid-stage boss once the view passes 2200.
 #include "actors/actor_helpers.h"
+#include "actors/anim_numbers.h"
 #include "actors/remove_characters.h"
 #include "actors/spawn_character.h"
 #include "physics/camera_orders.h"
@@ -31,16 +32,17 @@ void spawn_opening_cast() {
     }
 }
 
-// The boss waits at x 1000; once it has come past 2320 in its first
-// animation it is sent on with animation 2.
+// The boss is made walking at x 1000; once it has come past 2320 still
+// walking it is sent on with its lunge.
 void create_or_nudge_mid_stage_boss() {
     if (camera.right > 2200 && scene_state.script_var1 == 0) {
-        spawn_character(ActorKind::stage_boss, 1000, 500, Facing::right, 1, 1);
+        spawn_character(ActorKind::stage_boss, 1000, 500, Facing::right, StageBossAnim::walk,
+                        StageBossVariant::waiting);
         scene_state.script_var1 = rt_cint16(find_character_of_kind(ActorKind::stage_boss));
     }
     if (scene_state.script_var1 != 0) {
         const Actor& boss = mid_stage_boss();
-        if (boss.x > 2320 && boss.anim == 1) set_mid_stage_boss_anim(2);
+        if (boss.x > 2320 && boss.anim == StageBossAnim::walk) set_mid_stage_boss_anim(StageBossAnim::lunge);
     }
 }
 

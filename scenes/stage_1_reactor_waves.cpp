@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "actors/actor_helpers.h"
+#include "actors/anim_numbers.h"
 #include "actors/spawn_character.h"
 #include "physics/camera_orders.h"
 #include "scenes/scene_mechanics.h"
@@ -59,7 +60,7 @@ float reactor_x(const ReactorSpawn& s) {
 
 void start_arena() {
     scene_state.script_var2 = arena;
-    set_mid_stage_boss_anim(1);
+    set_mid_stage_boss_anim(StageBossAnim::walk);
     scene_state.step_timer = 1000;
 }
 
@@ -87,15 +88,17 @@ void spawn_arena_pair() {
     spawn_reactor(4800 - d, l);
 }
 
-// The boss counts as gone once its slot holds no stage boss any more.
+// The boss walks in, is stopped at x 4320 and leaps out at timer 2600. It
+// counts as gone once its slot holds no stage boss any more.
 void run_arena() {
+    using A = StageBossAnim;
     Actor& boss = mid_stage_boss();
-    if (boss.x > 4320 && boss.anim == 1 && boss.layer == -1 && scene_state.script_var1 != 0) {
-        set_mid_stage_boss_anim(3);
+    if (boss.x > 4320 && boss.anim == A::walk && boss.layer == -1 && scene_state.script_var1 != 0) {
+        set_mid_stage_boss_anim(A::idle);
         boss.x = 4320;
     }
     spawn_arena_pair();
-    if (scene_state.step_timer == 2600) set_mid_stage_boss_anim(4);
+    if (scene_state.step_timer == 2600) set_mid_stage_boss_anim(A::leap);
     if (mid_stage_boss().kind != ActorKind::stage_boss) {
         scene_state.script_var1 = 0;
         scene_state.script_var2 = arena_over;
