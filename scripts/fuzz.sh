@@ -23,7 +23,7 @@ BUILD=$ROOT/build-fuzz
 
 install_missing $BUILD_PACKAGES $TEST_PACKAGES
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZUZI_FUZZ=ON -DDEZUZI_TESTS=OFF > /dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEZUZI_FUZZ=ON > /dev/null
 cmake --build "$BUILD" -j"$JOBS" > /dev/null
 fuzz_make_seeds "$BUILD" "$BUILD/seeds"
 

@@ -208,16 +208,23 @@ TEST_F(Animation, RunsOnThroughEmptyFramesPastTheTable) {
 }
 
 // State 10 on a frame start clears the actor; the step goes on without
-// following any link.
-TEST_F(Animation, DespawnFrameFreesTheSlot) {
+// following any link. The event pass then looks the script up from the
+// cleared record (set 0, animation 0, frame 0, empty), so the frame's own
+// spawn and carried block never happen: read from the despawning frame,
+// they would put a grunt in slot 2 and a block in slot 1 around (0, 0).
+TEST_F(Animation, DespawnFrameFreesTheSlotAndFiresNoEvents) {
     script(5, 1, "fd t0.01 fn");
-    script(5, 2, "fd s10 a5 fn");
+    script(5, 2,
+           "fd s10 a5 fn fc c80 xa0 ya0 xb0 yb0 z1 4 z2 5 z3 0 z4 0 "
+           "c81 xa-50 ya-20 xb50 yb0 z1 0 z2 0 z5 0 z6 0 fn");
     Actor& a = new_actor();
     set_actor_anim(a, 5);
     ASSERT_TRUE(step(a));
     EXPECT_EQ(a.kind, 0);
     EXPECT_EQ(a.anim, 0);
     EXPECT_EQ(a.frame, 0);
+    for (std::size_t k = 1; k < characters.size(); ++k) EXPECT_EQ(characters[k].kind, 0) << "slot " << k;
+    EXPECT_EQ(blocks[1].type, BlockType::free);
     EXPECT_TRUE(headless_error_boxes().empty());
 }
 
