@@ -62,9 +62,20 @@ void add_stage_clear_panel_rows(std::vector<AnimRow>& rows) {
                             End::link, 8));
 }
 
+// The game-over board fills the view as the pictures do. Buttons count
+// from 200 steps (3.2 s) after the game shows it, so its prompt appears
+// only then and stays.
+void add_game_over_row(std::vector<AnimRow>& rows, double full_view) {
+    constexpr double buttons_after = 3.2;
+    constexpr std::int16_t faded = 180;
+    rows.push_back(body_row(set_scene_panel, 84,
+                            {{WordFrame::game_over, buttons_after, 0, 0, "", 0, full_view, faded},
+                             {WordFrame::game_over_prompt, 0.0, 0, 0, "", 0, full_view, faded}},
+                            End::hold));
+}
+
 // The viewer's pictures fill the view: cell 1's seven in its browsing
-// order 9, 10, 13, 11, 14, 12, 15, each in poses and a fade of its own;
-// the game-over panel (84) likewise.
+// order 9, 10, 13, 11, 14, 12, 15, each in poses and a fade of its own.
 void add_full_view_rows(std::vector<AnimRow>& rows) {
     constexpr double full_view = 2.6;  // 200 x 150 -> 720 x 540
     struct Picture {
@@ -73,7 +84,7 @@ void add_full_view_rows(std::vector<AnimRow>& rows) {
     constexpr Picture pictures[] = {
         {9, P::stand, P::breathe, 0},    {10, P::stride_a, P::stride_b, 0}, {11, P::air, P::action, 200},
         {12, P::action, P::hurt, 0},     {13, P::breathe, P::air, 160},     {14, P::hurt, P::stand, 220},
-        {15, P::stride_b, P::action, 0}, {84, WordFrame::game_over, WordFrame::game_over, 180},
+        {15, P::stride_b, P::action, 0},
     };
     for (const Picture& p : pictures) {
         rows.push_back(body_row(set_scene_panel, p.anim,
@@ -81,6 +92,7 @@ void add_full_view_rows(std::vector<AnimRow>& rows) {
                                  {p.pose_b, 0.6, 0, 0, "", 0, full_view, p.alpha}},
                                 End::loop));
     }
+    add_game_over_row(rows, full_view);
 }
 
 // Props: cell 1 after a clear (17) and after a clear with 8 points (18,

@@ -69,8 +69,9 @@ struct WordFrameLook {
     const char* prompt;
 };
 constexpr const char* press = "press a button";
-constexpr std::array<WordFrameLook, 6> word_frames{{
-    {sheet_scene_panel, WordFrame::game_over, LookPose::stand, "GAME OVER", press},
+constexpr std::array<WordFrameLook, 7> word_frames{{
+    {sheet_scene_panel, WordFrame::game_over, LookPose::stand, "GAME OVER", ""},
+    {sheet_scene_panel, WordFrame::game_over_prompt, LookPose::stand, "GAME OVER", press},
     {sheet_banner, WordFrame::clear_stand, LookPose::stand, "STAGE CLEAR", ""},
     {sheet_banner, WordFrame::clear_stride_a, LookPose::stride_a, "STAGE CLEAR", ""},
     {sheet_banner, WordFrame::clear_stride_b, LookPose::stride_b, "STAGE CLEAR", ""},
@@ -87,14 +88,17 @@ int frame_count(std::int16_t sheet) {
 }
 
 // Sizes and baselines of the words, as fractions of the frame height: on
-// the board both lie inside its frame, whose lines they replace; on the
-// banner the title lies on the ribbon and the prompt under it.
+// the board both lie inside its frame, whose lines they replace, in its
+// upper part: the game over pins the panel overlay over the board's lower
+// middle (from about 0.65 of its height down, shown through the faded
+// board), which would cover them; on the banner the title lies on the
+// ribbon and the prompt under it.
 struct WordLayout {
     double title_size, title_baseline, prompt_size, prompt_baseline;
 };
 
 WordLayout word_layout(Shape shape) {
-    return shape == Shape::panel ? WordLayout{0.2, 0.55, 0.1, 0.82} : WordLayout{0.4, 0.64, 0.2, 0.98};
+    return shape == Shape::panel ? WordLayout{0.2, 0.34, 0.1, 0.52} : WordLayout{0.4, 0.64, 0.2, 0.98};
 }
 
 // The board's inner field, blank: its frame is 3 px in from the picture's

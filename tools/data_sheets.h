@@ -15,12 +15,13 @@ inline constexpr std::int16_t sheet_gallery_cursor = 30;
 inline constexpr std::int16_t sheet_title_figure = 31;
 
 // Frames after the seven poses of the sheets that carry words: the scene
-// panel's game-over board (with a prompt, as it waits for a button) and the
-// stage clear's banner, plain while it waves in and out and with a prompt
-// as the final banner that waits.
+// panel's game-over board, plain while buttons do not count yet and with a
+// prompt once they do, and the stage clear's banner, plain while it waves
+// in and out and with a prompt as the final banner that waits.
 struct WordFrame {
     enum : std::int16_t {
         game_over = 8,        // scene panel
+        game_over_prompt = 9,
         clear_stand = 8,      // banner
         clear_stride_a = 9,
         clear_stride_b = 10,

@@ -3,9 +3,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tools/data_canvas.h"
 
@@ -37,26 +40,61 @@ double text_width(FT_Face face, std::string_view text) {
     return width;
 }
 
-// The glyph's coverage as the alpha of `colour`, its origin at (x, y).
-void blend_glyph(Canvas& canvas, const FT_GlyphSlot glyph, int x, int y, std::uint32_t colour) {
+// The words' coverage over the whole canvas, 0..255 a pixel.
+struct Coverage {
+    int width;
+    int height;
+    std::vector<std::uint8_t> at;
+
+    std::uint8_t get(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return at[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+};
+
+// The glyph's coverage, its origin at (x, y); where glyphs overlap the
+// larger counts.
+void cover_glyph(Coverage& cover, const FT_GlyphSlot glyph, int x, int y) {
     const FT_Bitmap& bm = glyph->bitmap;
     for (unsigned row = 0; row < bm.rows; ++row) {
         for (unsigned col = 0; col < bm.width; ++col) {
-            const unsigned coverage = bm.buffer[static_cast<std::ptrdiff_t>(row) * bm.pitch + col];
-            if (coverage == 0) continue;
-            const std::uint32_t alpha = (colour >> 24) * coverage / 255;
-            canvas.blend(x + glyph->bitmap_left + static_cast<int>(col), y - glyph->bitmap_top + static_cast<int>(row),
-                         with_alpha(colour, alpha));
+            const int cx = x + glyph->bitmap_left + static_cast<int>(col);
+            const int cy = y - glyph->bitmap_top + static_cast<int>(row);
+            if (cx < 0 || cy < 0 || cx >= cover.width || cy >= cover.height) continue;
+            std::uint8_t& c = cover.at[static_cast<std::size_t>(cy) * static_cast<std::size_t>(cover.width) +
+                                       static_cast<std::size_t>(cx)];
+            c = std::max(c, bm.buffer[static_cast<std::ptrdiff_t>(row) * bm.pitch + col]);
         }
     }
 }
 
-void paint_line(Canvas& canvas, FT_Face face, std::string_view text, int left, int baseline, std::uint32_t colour) {
+void cover_line(Coverage& cover, FT_Face face, std::string_view text, int left, int baseline) {
     int pen = left;
     for (char ch : text) {
         if (FT_Load_Char(face, static_cast<unsigned char>(ch), FT_LOAD_RENDER) != 0) continue;
-        blend_glyph(canvas, face->glyph, pen, baseline, colour);
+        cover_glyph(cover, face->glyph, pen, baseline);
         pen += static_cast<int>(face->glyph->advance.x / 64);
+    }
+}
+
+// Coverage in quarters: the words' edges take a handful of shades over
+// each colour beneath them, so the sheets keep to a palette.
+std::uint32_t quantised(unsigned coverage) { return (coverage * 4 + 127) / 255 * 255 / 4; }
+
+// The outline is the coverage grown by a pixel each way; the words are
+// laid over it once, each from its own coverage.
+void paint_coverage(Canvas& canvas, const Coverage& cover, std::uint32_t colour, std::uint32_t outline) {
+    for (int y = 0; y < cover.height; ++y) {
+        for (int x = 0; x < cover.width; ++x) {
+            unsigned grown = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) grown = std::max<unsigned>(grown, cover.get(x + dx, y + dy));
+            }
+            if (grown == 0) continue;
+            canvas.blend(x, y, with_alpha(outline, quantised(grown)));
+            const std::uint32_t fill = quantised(cover.get(x, y));
+            if (fill != 0) canvas.blend(x, y, with_alpha(colour, fill));
+        }
     }
 }
 
@@ -67,12 +105,8 @@ void paint_words(Canvas& canvas, const std::filesystem::path& font, std::string_
     FreeType ft;
     open_font(ft, font, pixel_size);
     const int left = static_cast<int>(centre_x - text_width(ft.face, text) / 2.0);
-    const int baseline = static_cast<int>(baseline_y);
-    constexpr std::uint32_t outline = 0xFF101010u;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) paint_line(canvas, ft.face, text, left + dx, baseline + dy, outline);
-        }
-    }
-    paint_line(canvas, ft.face, text, left, baseline, colour);
+    Coverage cover{canvas.width, canvas.height,
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height))};
+    cover_line(cover, ft.face, text, left, static_cast<int>(baseline_y));
+    paint_coverage(canvas, cover, colour, 0xFF101010u);
 }

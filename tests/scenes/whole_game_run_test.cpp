@@ -211,9 +211,38 @@ void lose_every_life(GameDriver& game) {
     ASSERT_EQ(scene_state.scene_id, 10.1f);
 }
 
+// Pixels of the drawn frame that are bright in the red and green channels
+// (the board's words; its field, faded over the stage, is dark blue), by
+// their place: y * 960 + x.
+std::vector<bool> light_pixels() {
+    const std::vector<std::uint32_t>& pixels = headless_frames().back().pixels;
+    std::vector<bool> light(pixels.size());
+    for (std::size_t k = 0; k < pixels.size(); ++k) {
+        light[k] = (pixels[k] >> 16 & 255) >= 150 && (pixels[k] >> 8 & 255) >= 150;
+    }
+    return light;
+}
+
+// What lit up between two frames: how many pixels and the lowest row.
+struct LitUp {
+    int pixels = 0;
+    int lowest = -1;
+};
+
+LitUp lit_up(const std::vector<bool>& before, const std::vector<bool>& after) {
+    LitUp lit;
+    for (std::size_t k = 0; k < after.size() && k < before.size(); ++k) {
+        if (!after[k] || before[k]) continue;
+        ++lit.pixels;
+        lit.lowest = static_cast<int>(k / 960);
+    }
+    return lit;
+}
+
 // (2) A run lost: the game over saves the start lives raised by one, shows
 // its panel with its own music, and a button after that opens the gallery,
-// where nothing has been opened.
+// where nothing has been opened. The panel's prompt comes up when buttons
+// begin to count, above the panel overlay that shows through the board.
 TEST(WholeGame, LostRunToTheGameOverAndTheGallery) {
     GameDriver game;
     ASSERT_TRUE(game.ready());
@@ -233,7 +262,15 @@ TEST(WholeGame, LostRunToTheGameOverAndTheGallery) {
     // A press before the panel takes input is dropped.
     tap_and_settle(game, scan::s);
     EXPECT_EQ(scene_state.scene_id, 10.1f);
-    ASSERT_TRUE(game.wait_until([] { return scene_state.step_timer > 300; }, 300));
+    ASSERT_TRUE(game.wait_until([] { return scene_state.step_timer >= 290; }, 300));
+    const std::vector<bool> waiting = light_pixels();
+    ASSERT_TRUE(game.wait_until([] { return scene_state.step_timer > 300; }, 20));
+    // The overlay is pinned 2 px above the view's bottom (540) and its
+    // panel reaches 0.98 of the 194 px figure above its feet: its top row
+    // is 540 - 2 - 190 = 348.
+    const LitUp prompt = lit_up(waiting, light_pixels());
+    EXPECT_GT(prompt.pixels, 1000);
+    EXPECT_LT(prompt.lowest, 348);
     game.tap(scan::d);
     wait_for_gallery_selection(game);
     if (HasFatalFailure()) return;

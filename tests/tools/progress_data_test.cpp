@@ -58,9 +58,11 @@ TEST_F(ProgressData, ScenesGoOnWhereTheirAnimationsHandOver) {
     EXPECT_EQ(ending(ActorKind::banner, 8), -1);
     EXPECT_EQ(ending(ActorKind::banner, 6), 6);
     EXPECT_EQ(ending(ActorKind::scene_panel, 6), 8);
-    for (std::int64_t picture : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 84}) {
+    for (std::int64_t picture : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15}) {
         EXPECT_EQ(ending(ActorKind::scene_panel, picture), picture) << picture;
     }
+    // The game-over board holds its last frame, the one with the prompt.
+    EXPECT_EQ(ending(ActorKind::scene_panel, 84), 0);
 }
 
 }  // namespace

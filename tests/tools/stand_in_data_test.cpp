@@ -1,7 +1,8 @@
 // The stand-in data set as the game reads it: the whole start-up loads
 // every sheet, frame script and sound effect without a report, and every
 // animation it holds can run forever without reaching an empty frame; the
-// shot and the title figure use the turned, grown and faded drawing.
+// shot and the title figure use the turned, grown and faded drawing; every
+// sheet is a palette picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +95,24 @@ TEST_F(StandInData, StartUpLoadsSheetsAndSounds) {
     const std::uint32_t* screen = rt_image_pixels(main_screen);
     EXPECT_EQ(screen[2 * 960 + 2], 0xFFFFFFFFu);
     EXPECT_EQ(screen[530 * 960 + 959], 0xFFFF0000u);
+}
+
+// Start-up decodes every sheet, and a palette picture (a byte a pixel)
+// decodes several times faster than a truecolour one: every sheet the tool
+// paints, words and all, is stored with a palette. A PNG's colour type is
+// byte 25: the 8-byte signature, the IHDR chunk's length and name (8),
+// width and height (8) and bit depth (1) come before it; 3 is a palette.
+TEST_F(StandInData, EverySheetIsStoredWithAPalette) {
+    for (const SpriteSheet& sheet : sprite_sheets) {
+        const std::string name = sheet_name(sheet);
+        if (name.empty()) continue;
+        std::ifstream in(name, std::ios::binary);
+        char head[26] = {};
+        in.read(head, sizeof head);
+        ASSERT_TRUE(in) << name;
+        EXPECT_EQ(std::string(head + 12, 4), "IHDR") << name;
+        EXPECT_EQ(head[25], 3) << name;
+    }
 }
 
 // How an animation goes on from frame f: 1 it ends well (a link, a hold
