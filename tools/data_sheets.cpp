@@ -98,7 +98,7 @@ struct WordLayout {
 };
 
 WordLayout word_layout(Shape shape) {
-    return shape == Shape::panel ? WordLayout{0.2, 0.34, 0.1, 0.52} : WordLayout{0.4, 0.64, 0.2, 0.98};
+    return shape == Shape::panel ? WordLayout{0.2, 0.34, 0.1, 0.52} : WordLayout{0.4, 0.64, 0.2, 0.94};
 }
 
 // The board's inner field, blank: its frame is 3 px in from the picture's
