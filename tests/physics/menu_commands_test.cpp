@@ -150,6 +150,7 @@ TEST_F(MenuCommands, ALoadIntoPlayHoldsNoButtonBack) {
     scene_state.input_mode = GameMode::play;
     hold_back_buttons_down_at_load();
     scene_state.input_mode = GameMode::menu;
+    menu_input.command = 0;
     input_step();
     EXPECT_EQ(menu_input.command, 6);
 }
