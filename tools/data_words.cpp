@@ -40,11 +40,25 @@ double text_width(FT_Face face, std::string_view text) {
     return width;
 }
 
-// The words' coverage over the whole canvas, 0..255 a pixel.
+// The words' coverage over the whole canvas, 0..255 a pixel, and the box
+// of the pixels the glyphs reached (empty while left > right).
 struct Coverage {
     int width;
     int height;
     std::vector<std::uint8_t> at;
+    int left = 0, top = 0, right = -1, bottom = -1;
+
+    void reach(int x, int y) {
+        if (left > right) {
+            left = right = x;
+            top = bottom = y;
+            return;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
 
     std::uint8_t get(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -64,6 +78,7 @@ void cover_glyph(Coverage& cover, const FT_GlyphSlot glyph, int x, int y) {
             std::uint8_t& c = cover.at[static_cast<std::size_t>(cy) * static_cast<std::size_t>(cover.width) +
                                        static_cast<std::size_t>(cx)];
             c = std::max(c, bm.buffer[static_cast<std::ptrdiff_t>(row) * bm.pitch + col]);
+            cover.reach(cx, cy);
         }
     }
 }
@@ -82,10 +97,14 @@ void cover_line(Coverage& cover, FT_Face face, std::string_view text, int left, 
 std::uint32_t quantised(unsigned coverage) { return (coverage * 4 + 127) / 255 * 255 / 4; }
 
 // The outline is the coverage grown by a pixel each way; the words are
-// laid over it once, each from its own coverage.
+// laid over it once, each from its own coverage. Only the words' box,
+// grown by that pixel, can change.
 void paint_coverage(Canvas& canvas, const Coverage& cover, std::uint32_t colour, std::uint32_t outline) {
-    for (int y = 0; y < cover.height; ++y) {
-        for (int x = 0; x < cover.width; ++x) {
+    if (cover.left > cover.right) return;
+    const int x_end = std::min(cover.right + 1, cover.width - 1);
+    const int y_end = std::min(cover.bottom + 1, cover.height - 1);
+    for (int y = std::max(cover.top - 1, 0); y <= y_end; ++y) {
+        for (int x = std::max(cover.left - 1, 0); x <= x_end; ++x) {
             unsigned grown = 0;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) grown = std::max<unsigned>(grown, cover.get(x + dx, y + dy));

@@ -68,6 +68,12 @@ bool GameDriver::wait_until(const std::function<bool()>& done, int max_frames) {
     return done();
 }
 
+bool GameDriver::reach_title_menu() {
+    if (!wait_until([] { return scene_state.step == 1; }, 200)) return false;
+    frames(30);
+    return true;
+}
+
 void GameDriver::tap(std::uint8_t code) {
     headless_key(code, true);
     headless_key(code, false);

@@ -54,6 +54,10 @@ public:
     // held.
     bool wait_until(const std::function<bool()>& done, int max_frames);
 
+    // Runs frames until the title's intro has ended (at most 200), then
+    // 30 more so the menu has settled; false when the intro did not end.
+    bool reach_title_menu();
+
     // Make then break: the key is held for exactly one logic step. Two taps
     // of one key within 0.25 s count as a double tap, as on a keyboard.
     void tap(std::uint8_t code);

@@ -20,27 +20,22 @@ constexpr int settle = 30;  // frames after a key press in a menu
 // The title's joystick button for C (confirm): code 12, button 12 div 4 + 1.
 constexpr int joystick_c = 4;
 
-// A press of `frames` frames (one logic step each), by key or joystick.
-struct Press {
-    std::function<void(bool)> set;
-    void hold(GameDriver& game, int frames) const {
-        set(true);
-        game.frames(frames);
-        set(false);
-    }
-};
+// How a button is put down or let go: a key or a joystick button.
+using ButtonSetter = std::function<void(bool)>;
 
-Press key(std::uint8_t code) {
-    return {[code](bool down) { headless_key(code, down); }};
+ButtonSetter key(std::uint8_t code) {
+    return [code](bool down) { headless_key(code, down); };
 }
 
-Press joystick_button(int button) {
-    return {[button](bool down) { headless_joystick_button(button, down); }};
+ButtonSetter joystick_button(int button) {
+    return [button](bool down) { headless_joystick_button(button, down); };
 }
 
-void wait_for_title_menu(GameDriver& game) {
-    ASSERT_TRUE(game.wait_until([] { return scene_state.step == 1; }, 200)) << "the title's intro did not end";
-    game.frames(settle);
+// A press of `frames` frames, one logic step each.
+void press_for(GameDriver& game, const ButtonSetter& button, int frames) {
+    button(true);
+    game.frames(frames);
+    button(false);
 }
 
 bool in_arms_menu() { return scene_state.scene_id == 0.0f; }
@@ -49,17 +44,16 @@ bool in_stage_1() { return scene_state.scene_id == 1.0f; }
 // Confirm on "game start" held for `frames` frames, then let go: the arms
 // menu opens at the press and is still there 120 frames later; a fresh
 // 6-frame press then starts stage 1.
-void expect_arms_menu_stays(GameDriver& game, const Press& confirm, int frames) {
-    wait_for_title_menu(game);
-    if (testing::Test::HasFatalFailure()) return;
-    confirm.hold(game, frames);
+void expect_arms_menu_stays(GameDriver& game, const ButtonSetter& confirm, int frames) {
+    ASSERT_TRUE(game.reach_title_menu()) << "the title's intro did not end";
+    press_for(game, confirm, frames);
     EXPECT_TRUE(in_arms_menu()) << "a confirm of " << frames << " frames";
     for (int k = 0; k < 120; ++k) {
         game.frame();
         ASSERT_TRUE(in_arms_menu()) << "left the arms menu " << k + 1 << " frames after a " << frames
                                     << "-frame confirm";
     }
-    confirm.hold(game, 6);
+    press_for(game, confirm, 6);
     EXPECT_TRUE(game.wait_until(in_stage_1, 5)) << "a fresh confirm did not start stage 1";
 }
 
@@ -85,7 +79,7 @@ TEST(HeldButtonRun, AJoystickConfirmHeldIntoTheArmsMenuDoesNotConfirmThere) {
 TEST(HeldButtonRun, AHeldConfirmNeverStartsTheStage) {
     GameDriver game;
     ASSERT_TRUE(game.ready());
-    wait_for_title_menu(game);
+    ASSERT_TRUE(game.reach_title_menu()) << "the title's intro did not end";
     game.hold(scan::s);
     game.hold(scan::d);
     for (int k = 0; k < 400; ++k) {
@@ -105,7 +99,7 @@ TEST(HeldButtonRun, AHeldConfirmNeverStartsTheStage) {
 TEST(HeldButtonRun, AConfirmHeldIntoTheRoomAppliesNoPose) {
     GameDriver game("4,\"+1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+\",0\r\n");
     ASSERT_TRUE(game.ready());
-    wait_for_title_menu(game);
+    ASSERT_TRUE(game.reach_title_menu()) << "the title's intro did not end";
     for (int k = 0; k < 2; ++k) {
         game.tap(scan::down);
         game.frames(settle);

@@ -19,8 +19,7 @@ namespace {
 constexpr int settle = 30;  // frames after a key press in a menu
 
 void open_room(GameDriver& game) {
-    ASSERT_TRUE(game.wait_until([] { return scene_state.step == 1; }, 200)) << "the title's intro did not end";
-    game.frames(settle);
+    ASSERT_TRUE(game.reach_title_menu()) << "the title's intro did not end";
     for (int k = 0; k < 2; ++k) {
         game.tap(scan::down);
         game.frames(settle);

@@ -78,8 +78,7 @@ void expect_no_error_reported() {
 
 // Title menu (its intro ending by itself) -> first item.
 void open_arms_menu(GameDriver& game) {
-    ASSERT_TRUE(game.wait_until([] { return scene_state.step == 1; }, 200)) << "the title's intro did not end";
-    game.frames(settle);
+    ASSERT_TRUE(game.reach_title_menu()) << "the title's intro did not end";
     game.tap(scan::s);
     ASSERT_TRUE(game.wait_until([] { return scene_state.scene_id == 0.0f; }, 5));
     game.frames(settle);
