@@ -11,9 +11,6 @@
 namespace {
 
 std::atomic<bool> key_went_down{false};
-// Codes held down now: a second down of a held key (key repeat, or a key
-// sharing its place with another) queues nothing.
-std::array<bool, 128> held{};
 // Ctrl, left Shift, right Shift, Alt.
 constexpr std::array<std::uint8_t, 4> modifier_codes{29, 42, 54, 56};
 
@@ -38,12 +35,9 @@ void key_input_event(const GlutKey& key) {
     const std::uint8_t code = scan_code_of(key);
     if (code == 0) return;
     if (!key.down) {
-        held[code] = false;
         input_queue_push_scan(static_cast<std::uint8_t>(code + 128));
         return;
     }
-    if (held[code]) return;
-    held[code] = true;
     input_queue_push_scan(code);
     queue_typed(key, code);
 }

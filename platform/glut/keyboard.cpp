@@ -2,11 +2,29 @@
 
 #include <GL/freeglut.h>
 
+#include <array>
+
 #include "error_box.h"
+#include "key_repeat.h"
+#include "scan_codes.h"
 
 namespace {
 
+// Keys down now, by their place: a second down of a key already down is
+// the server's repeat of a held key (or a key sharing its place with
+// another) and goes nowhere, neither to the game nor to an error box.
+std::array<bool, 128> down{};
+
+bool repeated(const GlutKey& key) {
+    const std::uint8_t code = scan_code_of(key);
+    if (code == 0) return false;
+    const bool was_down = down[code];
+    down[code] = key.down;
+    return key.down && was_down;
+}
+
 void route(const GlutKey& key) {
+    if (repeated(key)) return;
     // A key let go during a box still reaches the game, so nothing stays
     // held down.
     if (key.down && !key.special && error_box_key(static_cast<unsigned char>(key.code))) return;
@@ -27,7 +45,9 @@ void on_mouse(int button, int state, int x, int y) {
 
 void keyboard_register_callbacks() {
     // A held key is one down and one up: the game counts held steps itself.
-    glutIgnoreKeyRepeat(1);
+    // Where the server tells real releases, GLUT's own repeat filter is
+    // left off: it would only guess again, late (key_repeat.h).
+    glutIgnoreKeyRepeat(key_repeat_make_detectable() ? 0 : 1);
     glutKeyboardFunc(on_key_down);
     glutKeyboardUpFunc(on_key_up);
     glutSpecialFunc(on_special_down);
