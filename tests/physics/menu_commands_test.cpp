@@ -101,43 +101,82 @@ TEST_F(MenuCommands, OnlyInMenuMode) {
     EXPECT_EQ(menu_input.command, 0);
 }
 
-// S and C (buttons C and B) down as a load opens a menu: neither writes a
-// command until released, each on its own, while a direction still does;
-// a button pressed afresh counts at once.
-TEST_F(MenuCommands, AButtonDownAsAMenuLoadsWaitsForItsRelease) {
+// Each button down as a load opens a menu writes no command while it stays
+// down, though a direction still writes its own; none in the step that
+// reads its release either, and a press afresh then writes the button's
+// own command. The buttons take 4 to 7 in the order A, B, C, D (3 is left
+// unused): X 4, C 5, S 6, D 7.
+TEST_F(MenuCommands, EachButtonDownAsAMenuLoadsWaitsForItsRelease) {
+    struct Case {
+        const char* what;
+        std::uint8_t scan;
+        std::int16_t command;
+    };
+    const Case cases[] = {
+        {"A (X)", scan_x, 4},
+        {"B (C)", scan_c, 5},
+        {"C (S)", scan_s, 6},
+        {"D (D)", scan_d, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        press(c.scan);
+        input_step();  // down before the load, where it confirmed the last menu
+        menu_input.command = 0;  // the loader's clear, then its hold-back
+        hold_back_buttons_down_at_load();
+        for (int i = 0; i < 3; ++i) {
+            input_step();
+            EXPECT_EQ(menu_input.command, 0) << "step " << i + 1 << " still down";
+        }
+        press(scan_down);
+        input_step();
+        EXPECT_EQ(menu_input.command, -2);
+        release(scan_down);
+        input_step();
+        menu_input.command = 0;  // the director acts on the move
+        input_step();
+        EXPECT_EQ(menu_input.command, 0) << "still down after the move";
+        release(c.scan);
+        input_step();
+        EXPECT_EQ(menu_input.command, 0) << "the step that reads the release";
+        // Down for 7 steps: a press that short opens a double-tap window of
+        // 0.25 s, in which the next press would write nothing at first.
+        game_clock += 0.5;
+        press(c.scan);
+        input_step();
+        EXPECT_EQ(menu_input.command, c.command) << "a fresh press";
+    }
+}
+
+// Two buttons down at the load are let go each on its own release. C
+// (button B, 5) goes first: pressed afresh it writes 5 while S (button C,
+// 6) is still held back, for S comes later in the order and would win if
+// it had been let go with C.
+TEST_F(MenuCommands, TwoButtonsDownAtALoadAreLetGoEachOnItsOwnRelease) {
     press(scan_s);
     press(scan_c);
     input_step();
     input_step();  // one code a step: both down now
-    menu_input.command = 0;  // the loader's clear, then its hold-back
+    menu_input.command = 0;
     hold_back_buttons_down_at_load();
-    for (int i = 0; i < 3; ++i) {
-        input_step();
-        EXPECT_EQ(menu_input.command, 0) << "step " << i + 1 << " with S and C still down";
-    }
-    press(scan_down);
-    input_step();
-    EXPECT_EQ(menu_input.command, -2);
-    release(scan_down);
-    release(scan_s);
-    input_step();
-    input_step();  // S let go, C still held back
-    menu_input.command = 0;
-    input_step();
-    EXPECT_EQ(menu_input.command, 0);
-    game_clock += 0.5;  // past the double-tap window the short press opened
-    press(scan_s);
-    input_step();
-    EXPECT_EQ(menu_input.command, 6);
-    menu_input.command = 0;
-    release(scan_s);
     release(scan_c);
     input_step();
     input_step();
-    game_clock += 0.5;
+    EXPECT_EQ(menu_input.command, 0) << "C let go, S still down";
+    game_clock += 0.5;  // past the double-tap window the short press opened
     press(scan_c);
     input_step();
     EXPECT_EQ(menu_input.command, 5);
+    release(scan_c);
+    release(scan_s);
+    input_step();
+    input_step();
+    menu_input.command = 0;
+    game_clock += 0.5;
+    press(scan_s);
+    input_step();
+    EXPECT_EQ(menu_input.command, 6);
 }
 
 // A load into play holds nothing back, so a menu entered in place later

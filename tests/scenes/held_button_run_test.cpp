@@ -1,7 +1,8 @@
 // A button held across a scene load into a menu, as a person presses it
 // (for several logic steps, not one): the title's confirm opens the arms
 // menu and leaves it on the screen, and only a fresh press confirms there;
-// the room opened with a held confirm applies no pose. Played through the
+// the room opened with a held confirm applies no pose; a button held as Esc
+// leaves stage 1 does not skip the title's intro. Played through the
 // headless driver by keys and by the joystick's buttons.
 #include <gtest/gtest.h>
 
@@ -118,4 +119,54 @@ TEST(HeldButtonRun, AConfirmHeldIntoTheRoomAppliesNoPose) {
     game.release(scan::s);
 }
 
+// Esc in stage 1 with a button held (a jump, an attack) loads the title,
+// whose intro plays on while the button stays down: the step that reads it
+// would have skipped the intro at once. The button goes down first, for the
+// game reads one code a step and Esc loads the title at the end of the
+// frame that reads it. With nothing pressed the intro ends by itself 33
+// frames after the load; the button stays down for 20 of them, and a fresh
+// press after its release skips the rest (step 1 with the 0.4 s pause).
+void expect_intro_to_play_on_under(std::uint8_t button) {
+    constexpr int held_frames = 20;
+    GameDriver game;
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.reach_title_menu()) << "the title's intro did not end";
+    game.tap(scan::s);
+    ASSERT_TRUE(game.wait_until(in_arms_menu, 5));
+    game.frames(settle);
+    game.tap(scan::s);
+    ASSERT_TRUE(game.wait_until(in_stage_1, 5));
+    game.frames(settle);
+
+    game.hold(button);
+    game.frames(10);
+    ASSERT_TRUE(in_stage_1());
+    game.tap(scan::esc);
+    game.frame();
+    ASSERT_EQ(scene_state.scene_id, -1.0f);
+    const std::size_t pauses = game.pauses().size();  // the Esc's own
+    for (int k = 0; k < held_frames; ++k) {
+        game.frame();
+        ASSERT_EQ(static_cast<int>(scene_state.step), 0) << "frame " << k + 1 << " of the title with the button down";
+    }
+    EXPECT_EQ(game.pauses().size(), pauses) << "a skip's pause";
+    game.release(button);
+    game.frame();
+    EXPECT_EQ(static_cast<int>(scene_state.step), 0) << "the frame that reads the release";
+    game.tap(button);
+    game.frame();
+    EXPECT_EQ(static_cast<int>(scene_state.step), 1) << "a fresh press did not skip the intro";
+    ASSERT_EQ(game.pauses().size(), pauses + 1);
+    EXPECT_EQ(game.pauses().back().frame, game.frame_count());
+    EXPECT_GE(game.pauses().back().ms, 400);
+}
+
+TEST(HeldButtonRun, AButtonHeldThroughEscDoesNotSkipTheTitlesIntro) {
+    for (std::uint8_t button : {scan::x, scan::c, scan::s, scan::d}) {
+        SCOPED_TRACE("scan code " + std::to_string(button));
+        expect_intro_to_play_on_under(button);
+    }
+}
+
 }  // namespace
+
