@@ -169,4 +169,3 @@ TEST(HeldButtonRun, AButtonHeldThroughEscDoesNotSkipTheTitlesIntro) {
 }
 
 }  // namespace
-
