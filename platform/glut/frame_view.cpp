@@ -70,6 +70,8 @@ void frame_view_update(const FrameSlot* frame) {
                     frame->pixels.data());
 }
 
+std::uint64_t frame_view_order() { return texture.order; }
+
 ViewRect frame_view_rect(std::int32_t frame_width, std::int32_t frame_height, int window_w, int window_h,
                          bool stretch) {
     if (stretch || frame_width <= 0 || frame_height <= 0) return {0, 0, window_w, window_h};

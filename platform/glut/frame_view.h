@@ -19,6 +19,9 @@ bool frame_view_init();
 // Uploads the frame when it is not the one already uploaded.
 void frame_view_update(const FrameSlot* frame);
 
+// The order number of the uploaded frame; 0 before any.
+std::uint64_t frame_view_order();
+
 // Where a frame of the given size goes in a window of the given size:
 // stretched over the whole window, or scaled with its aspect kept and
 // centred.

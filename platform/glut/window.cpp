@@ -11,6 +11,7 @@
 
 #include "backend.h"
 #include "error_box.h"
+#include "frame_progress.h"
 #include "frame_view.h"
 #include "hw_display.h"
 #include "keyboard.h"
@@ -101,6 +102,7 @@ void on_display() {
     frame_view_draw(window.width, window.height, current_fullscreen());
     error_box_draw(window.width, window.height);
     glutSwapBuffers();
+    note_frame_shown(frame_view_order());
 }
 
 void on_reshape(int w, int h) {

@@ -13,22 +13,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "x11_test_util.h"
+#include "game_play.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace x11_test;
+using namespace game_play;
 
 constexpr const char* who = "gallery_run";
-constexpr int width = 960, height = 540;
 
-using Shot = std::vector<std::uint32_t>;
+using Shot = Picture;
 
 // Pixels within a few shades of the colour 0xRRGGBB.
 int pixels_near(const Shot& shot, std::uint32_t colour, int within = 12) {
@@ -44,19 +43,6 @@ int pixels_near(const Shot& shot, std::uint32_t colour, int within = 12) {
     return count;
 }
 
-// The title's second menu label, drawn in RGB(120, 140, 160) while not
-// selected, shows once its menu is open.
-bool title_menu_open(const Shot& shot) {
-    int label = 0;
-    for (int y = 375; y <= 440; ++y)
-        for (int x = 370; x <= 640; ++x) {
-            const std::uint32_t p = shot[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-            const int r = static_cast<int>(p >> 16 & 255), g = static_cast<int>(p >> 8 & 255), b = static_cast<int>(p & 255);
-            label += std::abs(r - 120) <= 6 && std::abs(g - 140) <= 6 && std::abs(b - 160) <= 6;
-        }
-    return label >= 40;
-}
-
 // The gallery's four cells and its cursor are gold rhombi (the props'
 // stand-in look); the title shows none.
 bool gallery_shown(const Shot& shot) { return !title_menu_open(shot) && pixels_near(shot, 0xE0B020) >= 3000; }
@@ -65,66 +51,34 @@ bool gallery_shown(const Shot& shot) { return !title_menu_open(shot) && pixels_n
 // blue.
 int viewer_pixels(const Shot& shot) { return pixels_near(shot, 0x203A70); }
 
-Shot wait_for_picture(Display* x, Window w, const std::function<bool(const Shot&)>& seen,
-                      std::chrono::milliseconds limit) {
-    Shot shot;
-    const bool held = wait_until(
-        [&] {
-            shot = grab_rgb(x, w, width, height);
-            return !shot.empty() && seen(shot);
-        },
-        limit, 100ms);
-    return held ? shot : Shot{};
-}
-
-// A press that lasts a single logic step: press and release sent back to
-// back reach the game as two scan codes, read one per step.
-void press(Display* x, Window w, KeySym key, std::chrono::milliseconds then) {
-    send_key(x, w, key, 0ms);
-    XFlush(x);
-    std::this_thread::sleep_for(then);
-}
-
-// Presses the key again every 1.5 s until the picture shows, up to `limit`.
-bool press_until(Display* x, Window w, KeySym key, const std::function<bool(const Shot&)>& seen,
-                 std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        press(x, w, key, 0ms);
-        if (!wait_for_picture(x, w, seen, 1500ms).empty()) return true;
-    }
-    return false;
-}
-
 bool reported_error(const fs::path& log) { return read_text(log).find("Error #") != std::string::npos; }
 
 int check_game(Display* x, Child& game, const fs::path& log) {
-    const Window window = wait_for_child_window(x, game, "DEZUZI RAR", 10s);
+    const Window window = wait_for_child_window(x, game, "DEZUZI RAR");
     if (game.ended) return fail(who, "the game ended before its window showed:\n" + read_text(log));
-    if (window == 0) return fail(who, "no window titled \"DEZUZI RAR\" within 10 s");
-    if (wait_for_picture(x, window, title_menu_open, 20s).empty()) {
-        return fail(who, "the title's menu did not show within 20 s");
-    }
+    if (window == 0) return fail(who, "no window titled \"DEZUZI RAR\"");
+    if (wait_for(x, window, title_menu_open).empty()) return fail(who, "the title's menu did not show");
     press(x, window, XK_Down, 500ms);  // the second item: the gallery
     press(x, window, XK_s, 0ms);
-    if (wait_for_picture(x, window, gallery_shown, 10s).empty()) return fail(who, "the gallery did not show within 10 s");
+    if (wait_for(x, window, gallery_shown).empty()) return fail(who, "the gallery did not show");
     // The gallery drops presses during its opening: S again until the
     // viewer of the opened first cell shows.
     const auto viewer_open = [](const Shot& shot) { return viewer_pixels(shot) >= 150000; };
-    if (!press_until(x, window, XK_s, viewer_open, 20s)) return fail(who, "the viewer did not open within 20 s");
+    if (press_until(x, window, XK_s, viewer_open).empty()) return fail(who, "the viewer did not open");
     press(x, window, XK_Right, 800ms);  // the next picture
-    if (wait_for_picture(x, window, viewer_open, 5s).empty()) return fail(who, "the viewer closed on paging");
+    if (wait_for(x, window, viewer_open).empty()) return fail(who, "the viewer closed on paging");
     press(x, window, XK_x, 0ms);  // back to the selection
-    if (wait_for_picture(x, window, gallery_shown, 10s).empty()) return fail(who, "the viewer did not close within 10 s");
+    if (wait_for(x, window, gallery_shown).empty()) return fail(who, "the viewer did not close");
     // Two presses of a key within 0.25 s of game time make a double tap,
     // whose second press does not count; the close's pause is no game time.
+    // A game running slowly may take this press for one: X again, which
+    // the title ignores, until the title shows.
     std::this_thread::sleep_for(800ms);
-    press(x, window, XK_x, 0ms);  // back to the title
-    if (wait_for_picture(x, window, title_menu_open, 10s).empty()) return fail(who, "the title's menu did not come back");
+    if (press_until(x, window, XK_x, title_menu_open).empty()) return fail(who, "the title's menu did not come back");
     if (reported_error(log)) return fail(who, "the game reported an error:\n" + read_text(log));
 
     send_key(x, window, XK_Escape, 100ms);
-    if (!wait_for_exit(game, 10s)) return fail(who, "Esc on the title did not end the game within 10 s");
+    if (!wait_for_exit(game)) return fail(who, "Esc on the title did not end the game");
     if (game.status != 0) return fail(who, "the game ended with status " + std::to_string(game.status));
     if (reported_error(log)) return fail(who, "the game reported an error:\n" + read_text(log));
     return 0;

@@ -9,31 +9,32 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
-#include "x11_test_util.h"
+#include "game_play.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace x11_test;
+using namespace game_play;
 
 constexpr const char* who = "game_window_run";
 
 int check_game(Display* x, Child& game, const fs::path& log) {
-    const Window window = wait_for_child_window(x, game, "DEZUZI RAR", 10s);
+    const Window window = wait_for_child_window(x, game, "DEZUZI RAR");
     if (game.ended) {
         return fail(who, "the game ended (status " + std::to_string(game.status) + ") before its window showed:\n" +
                              read_text(log));
     }
-    if (window == 0) return fail(who, "no window titled \"DEZUZI RAR\" within 10 s");
-    std::this_thread::sleep_for(1500ms);  // start-up done, the loop running
+    if (window == 0) return fail(who, "no window titled \"DEZUZI RAR\"");
+    // Start-up is done and the loop runs once the title's menu shows.
+    if (wait_for(x, window, title_menu_open).empty()) return fail(who, "the title's menu did not show");
     const std::string errors = read_text(log);
     if (errors.find("Error #") != std::string::npos) return fail(who, "the game reported an error:\n" + errors);
     // Esc may end the game before its release is sent; the runner's X
     // connection ignores the error that gives.
     send_key(x, window, XK_Escape, 100ms);
-    if (!wait_for_exit(game, 10s)) return fail(who, "Esc on the title did not end the game within 10 s");
+    if (!wait_for_exit(game)) return fail(who, "Esc on the title did not end the game");
     if (game.status != 0) {
         return fail(who, "the game ended with status " + std::to_string(game.status) + ":\n" + read_text(log));
     }

@@ -11,20 +11,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "x11_test_util.h"
+#include "game_play.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using namespace x11_test;
+using namespace game_play;
 
 constexpr const char* who = "stage_entry_run";
-constexpr int width = 960, height = 540;
 
 // Pixels that differ by more than a shade in some channel.
 int differing_pixels(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -41,75 +40,38 @@ int differing_pixels(const std::vector<std::uint32_t>& a, const std::vector<std:
     return count;
 }
 
-// The second menu label (drawn in RGB(120, 140, 160) while not selected)
-// shows once the title's menu is open.
-bool title_menu_open(const std::vector<std::uint32_t>& shot) {
-    int label = 0;
-    for (int y = 375; y <= 440; ++y)
-        for (int x = 370; x <= 640; ++x) {
-            const std::uint32_t p = shot[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)];
-            const int r = static_cast<int>(p >> 16 & 255), g = static_cast<int>(p >> 8 & 255), b = static_cast<int>(p & 255);
-            label += std::abs(r - 120) <= 6 && std::abs(g - 140) <= 6 && std::abs(b - 160) <= 6;
-        }
-    return label >= 40;
-}
-
-// Grabs the window every 100 ms until `seen` holds, up to `limit`; the last
-// grab, or empty when it never held.
-std::vector<std::uint32_t> wait_for_picture(Display* x, Window w,
-                                            const std::function<bool(const std::vector<std::uint32_t>&)>& seen,
-                                            std::chrono::milliseconds limit) {
-    std::vector<std::uint32_t> shot;
-    const bool held = wait_until(
-        [&] {
-            shot = grab_rgb(x, w, width, height);
-            return !shot.empty() && seen(shot);
-        },
-        limit, 100ms);
-    return held ? shot : std::vector<std::uint32_t>{};
-}
-
-// One key press that lasts a single logic step: press and release sent
-// back to back reach the game as two scan codes, read one per step.
-void press(Display* x, Window w, KeySym key, std::chrono::milliseconds then) {
-    send_key(x, w, key, 0ms);
-    XFlush(x);
-    std::this_thread::sleep_for(then);
-}
-
 bool reported_error(const fs::path& log) { return read_text(log).find("Error #") != std::string::npos; }
 
 // Loads take a moment (pictures, music), so each scene is waited for by
 // what the window shows.
 int check_game(Display* x, Child& game, const fs::path& log) {
-    const Window window = wait_for_child_window(x, game, "DEZUZI RAR", 10s);
+    const Window window = wait_for_child_window(x, game, "DEZUZI RAR");
     if (game.ended) return fail(who, "the game ended before its window showed:\n" + read_text(log));
-    if (window == 0) return fail(who, "no window titled \"DEZUZI RAR\" within 10 s");
-    const std::vector<std::uint32_t> title = wait_for_picture(x, window, title_menu_open, 20s);
-    if (title.empty()) return fail(who, "the title's menu did not show within 20 s");
+    if (window == 0) return fail(who, "no window titled \"DEZUZI RAR\"");
+    const Picture title = wait_for(x, window, title_menu_open);
+    if (title.empty()) return fail(who, "the title's menu did not show");
 
     const int pixels = width * height;
     press(x, window, XK_s, 0ms);  // game start: the arms menu
     const auto differs_by = [&](int share_of_100) {
-        return [&title, share_of_100, pixels](const std::vector<std::uint32_t>& shot) {
+        return [&title, share_of_100, pixels](const Picture& shot) {
             return differing_pixels(title, shot) * 100 >= pixels * share_of_100;
         };
     };
-    if (wait_for_picture(x, window, differs_by(20), 10s).empty()) {
-        return fail(who, "the arms menu did not show within 10 s");
-    }
+    if (wait_for(x, window, differs_by(20)).empty()) return fail(who, "the arms menu did not show");
     std::this_thread::sleep_for(300ms);
     press(x, window, XK_Up, 500ms);     // the left hand's next arm
     press(x, window, XK_Right, 500ms);  // the right hand
-    press(x, window, XK_s, 0ms);        // stage 1
-    const std::vector<std::uint32_t> stage = wait_for_picture(x, window, differs_by(50), 10s);
+    // Stage 1; S again only if the press was taken for the second of a
+    // double tap of the title's S, when the game runs slowly.
+    const Picture stage = press_until(x, window, XK_s, differs_by(50));
     if (reported_error(log)) return fail(who, "the game reported an error:\n" + read_text(log));
-    if (stage.empty()) return fail(who, "no picture differing from the title's over half the window within 10 s");
+    if (stage.empty()) return fail(who, "no picture differing from the title's over half the window");
     std::printf("stage pixels differing from the title's: %d of %d\n", differing_pixels(title, stage), pixels);
 
     press(x, window, XK_Escape, 800ms);  // back to the title
     send_key(x, window, XK_Escape, 100ms);
-    if (!wait_for_exit(game, 10s)) return fail(who, "Esc twice did not end the game within 10 s");
+    if (!wait_for_exit(game)) return fail(who, "Esc twice did not end the game");
     if (game.status != 0) return fail(who, "the game ended with status " + std::to_string(game.status));
     if (reported_error(log)) return fail(who, "the game reported an error:\n" + read_text(log));
     return 0;

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "x11_test_util.h"
@@ -67,33 +66,44 @@ std::string describe(const Area& a, const Counts& c) {
     return std::string(a.name) + ": " + std::to_string(c.plain) + " plain, " + std::to_string(c.pulse) + " pulsing";
 }
 
+struct Labels {
+    Counts first, second, third, beside;
+};
+
+Labels look(const Picture& shot) {
+    return {count_colours(shot, label_areas[0]), count_colours(shot, label_areas[1]),
+            count_colours(shot, label_areas[2]), count_colours(shot, beside_labels)};
+}
+
+bool as_expected(const Labels& l) {
+    return l.first.pulse >= enough_pixels && l.second.plain >= enough_pixels && l.third.plain >= enough_pixels &&
+           l.beside.plain + l.beside.pulse == 0;
+}
+
+// The labels show a few frames after start-up, which a loaded machine may
+// make long: the window is looked at until they do, and the last picture
+// is the one reported.
 int check_labels(Display* x, Window window) {
-    const std::vector<std::uint32_t> shot = grab_rgb(x, window, width, height);
+    Picture shot = wait_for_picture(x, window, width, height, [](const Picture& p) { return as_expected(look(p)); });
+    if (shot.empty()) shot = grab_rgb(x, window, width, height);
     if (shot.empty()) return fail(who, "could not grab the window");
-    const Counts first = count_colours(shot, label_areas[0]);
-    const Counts second = count_colours(shot, label_areas[1]);
-    const Counts third = count_colours(shot, label_areas[2]);
-    const Counts beside = count_colours(shot, beside_labels);
-    const std::string seen = describe(label_areas[0], first) + "; " + describe(label_areas[1], second) + "; " +
-                             describe(label_areas[2], third) + "; " + describe(beside_labels, beside);
-    if (first.pulse < enough_pixels || second.plain < enough_pixels || third.plain < enough_pixels ||
-        beside.plain + beside.pulse > 0) {
-        return fail(who, "the title labels do not show as expected (" + seen + ")");
-    }
+    const Labels l = look(shot);
+    const std::string seen = describe(label_areas[0], l.first) + "; " + describe(label_areas[1], l.second) + "; " +
+                             describe(label_areas[2], l.third) + "; " + describe(beside_labels, l.beside);
+    if (!as_expected(l)) return fail(who, "the title labels do not show as expected (" + seen + ")");
     std::printf("title labels seen: %s\n", seen.c_str());
     return 0;
 }
 
 int check_probe(Display* x, Child& probe, const fs::path& log) {
-    const Window window = wait_for_child_window(x, probe, "DEZUZI RAR", 10s);
+    const Window window = wait_for_child_window(x, probe, "DEZUZI RAR");
     if (probe.ended) return fail(who, "the probe ended before its window showed:\n" + read_text(log));
-    if (window == 0) return fail(who, "no window titled \"DEZUZI RAR\" within 10 s");
-    std::this_thread::sleep_for(2000ms);  // start-up done, title frames shown
+    if (window == 0) return fail(who, "no window titled \"DEZUZI RAR\"");
+    const int result = check_labels(x, window);
     const std::string errors = read_text(log);
     if (errors.find("Error #") != std::string::npos) return fail(who, "the probe reported an error:\n" + errors);
-    const int result = check_labels(x, window);
     send_key(x, window, XK_Escape, 100ms);
-    if (!wait_for_exit(probe, 10s)) return fail(who, "Esc on the title did not end the probe within 10 s");
+    if (!wait_for_exit(probe)) return fail(who, "Esc on the title did not end the probe");
     return result;
 }
 

@@ -23,7 +23,7 @@
 #include "shell/image_mode.h"
 #include "shell/main_loop.h"
 #include "shell/shared_state.h"
-#include "x11_test_util.h"
+#include "presented_frame.h"
 
 namespace {
 
@@ -138,13 +138,15 @@ void draw_trails() {
     }
 }
 
-// The window once the display has caught up: two grabs in a row alike.
-std::vector<std::uint32_t> settled_window() {
+// The window once it shows the last frame presented: the trail frames
+// before it differ from it only a little, so only the frame's order number
+// tells that the window has caught up.
+std::vector<std::uint32_t> last_frame_shown() {
     Display* x = XOpenDisplay(nullptr);
     if (!x) return {};
-    const Window window = x11_test::find_titled(x, DefaultRootWindow(x), "DEZUZI RAR");
+    const Window window = x11_test::wait_for_titled(x, "DEZUZI RAR");
     std::vector<std::uint32_t> shown;
-    if (window != 0) shown = x11_test::settled_grab(x, window, screen_w, screen_h, 300ms, 50);
+    if (window != 0) shown = x11_test::grab_presented_frame(x, window, screen_w, screen_h);
     XCloseDisplay(x);
     return shown;
 }
@@ -168,7 +170,7 @@ void game_main() {
     for (int i = 0; i < title_frames; ++i) fixed_frame(i);
     add_scenery();
     draw_trails();
-    const std::vector<std::uint32_t> shown = settled_window();
+    const std::vector<std::uint32_t> shown = last_frame_shown();
     const std::string name = "frame" + std::to_string(canvas_image_mode) + ".ppm";
     const bool written = shown.size() == static_cast<std::size_t>(screen_w) * screen_h && write_ppm(name, shown);
     if (!written) std::fputs("hw_capture: no picture of the window\n", stderr);

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "hw_handoff.h"
+#include "presented_frame.h"
 #include "rt_alpha.h"
 #include "rt_display.h"
 #include "rt_draw.h"
 #include "rt_image.h"
 #include "rt_program.h"
 #include "rt_triangle.h"
-#include "x11_test_util.h"
 
 namespace {
 
@@ -37,9 +37,6 @@ void fail(const std::string& what) {
     std::fprintf(stderr, "hw probe: %s\n", what.c_str());
     ++failures;
 }
-
-// The window once two grabs in a row agree.
-std::vector<std::uint32_t> settled() { return x11_test::settled_grab(x, window, width, height, 150ms, 30); }
 
 // A sheet of two 40 x 60 frames: opaque body, soft edge, see-through holes.
 rt_image make_sheet(std::int32_t mode) {
@@ -164,7 +161,7 @@ std::vector<std::uint32_t> show(const Scene& scene, rt_image screen, std::int32_
     rt_cls(0, 0);
     scene.draw(screen, mode);
     rt_display();
-    return settled();
+    return x11_test::grab_presented_frame(x, window, width, height);
 }
 
 void compare(const Scene& scene, const std::vector<std::uint32_t>& soft, const std::vector<std::uint32_t>& hard) {
@@ -197,7 +194,7 @@ void game_main() {
     }
     const std::string title = "hw probe " + std::to_string(getpid());
     rt_set_title(title);
-    window = x11_test::wait_for_titled(x, title, 5s, 50ms);
+    window = x11_test::wait_for_titled(x, title, x11_test::hang_limit, 50ms);
     if (window == 0) {
         std::fputs("hw probe: no window\n", stderr);
         rt_end(1);

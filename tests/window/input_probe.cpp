@@ -31,7 +31,7 @@ void fail(const std::string& what) {
     ++failures;
 }
 
-bool wait_until(const std::function<bool()>& ok) { return x11_test::wait_until(ok, 3000ms, 10ms); }
+bool wait_until(const std::function<bool()>& ok) { return x11_test::wait_until(ok, x11_test::hang_limit, 10ms); }
 
 struct KeyEvent {
     KeySym sym;
@@ -136,7 +136,7 @@ void game_main() {
     }
     const std::string title = "input probe " + std::to_string(getpid());
     rt_set_title(title);
-    if ((window = x11_test::wait_for_titled(x, title, 3000ms, 10ms)) == 0) {
+    if ((window = x11_test::wait_for_titled(x, title, x11_test::hang_limit, 10ms)) == 0) {
         fail("no window titled \"" + title + "\"");
     } else {
         wait_until([] { return x11_test::viewable(x, window); });

@@ -189,7 +189,7 @@ void check_error_box() {
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(x, window, False, NoEventMask, &e);
     XFlush(x);
-    std::this_thread::sleep_for(5s);
+    std::this_thread::sleep_for(x11_test::hang_limit);
     std::fputs("window probe: closing the window did not end the program\n", stderr);
     rt_end(1);
 }

@@ -110,6 +110,18 @@ std::vector<std::uint32_t> settled_grab(Display* x, Window w, int width, int hei
     return last;
 }
 
+Picture wait_for_picture(Display* x, Window w, int width, int height, const std::function<bool(const Picture&)>& seen,
+                         std::chrono::milliseconds limit, std::chrono::milliseconds step) {
+    Picture shot;
+    const bool held = wait_until(
+        [&] {
+            shot = grab_rgb(x, w, width, height);
+            return !shot.empty() && seen(shot);
+        },
+        limit, step);
+    return held ? shot : Picture{};
+}
+
 Child start_child(const std::string& program, const fs::path& folder, const fs::path& log) {
     const pid_t pid = fork();
     // A child that could not be started counts as one that could not run

@@ -18,9 +18,16 @@ namespace x11_test {
 
 namespace fs = std::filesystem;
 
+// How long a test waits for what it expects of a program or its window
+// before it calls the program hung. Every wait ends as soon as what it
+// waits for is there, so only a hung program meets the limit: a loaded
+// machine, whose threads may stall for seconds, makes the tests slower,
+// never failed.
+constexpr std::chrono::milliseconds hang_limit{60'000};
+
 // Asks `ok` every `step` until it holds or `limit` has passed, then once
 // more; true when it held.
-bool wait_until(const std::function<bool()>& ok, std::chrono::milliseconds limit = std::chrono::milliseconds(3000),
+bool wait_until(const std::function<bool()>& ok, std::chrono::milliseconds limit = hang_limit,
                 std::chrono::milliseconds step = std::chrono::milliseconds(20));
 
 // `w` or the first window below it named `title`; 0 when there is none.
@@ -28,8 +35,7 @@ Window find_titled(Display* x, Window w, const std::string& title);
 
 // A window anywhere on the server named `title`, waited for up to `limit`;
 // 0 when none showed.
-Window wait_for_titled(Display* x, const std::string& title,
-                       std::chrono::milliseconds limit = std::chrono::milliseconds(3000),
+Window wait_for_titled(Display* x, const std::string& title, std::chrono::milliseconds limit = hang_limit,
                        std::chrono::milliseconds step = std::chrono::milliseconds(20));
 
 bool viewable(Display* x, Window w);
@@ -53,10 +59,20 @@ std::uint32_t shown_pixel(Display* x, Window w, int px, int py);
 // empty when they cannot be read.
 std::vector<std::uint32_t> grab_rgb(Display* x, Window w, int width, int height);
 
-// grab_rgb once the window has caught up: `pause` between grabs until two
-// in a row agree, at most `tries` grabs (then the last one).
+// grab_rgb once the X server's picture has stopped changing: `pause`
+// between grabs until two in a row agree, at most `tries` grabs (then the
+// last one). A window slow to draw shows its previous picture twice, so
+// this alone does not tell that a new frame is shown.
 std::vector<std::uint32_t> settled_grab(Display* x, Window w, int width, int height, std::chrono::milliseconds pause,
                                         int tries);
+
+using Picture = std::vector<std::uint32_t>;
+
+// Grabs `w` every `step` until `seen` holds for the grab, up to `limit`;
+// that grab, or empty when it never held.
+Picture wait_for_picture(Display* x, Window w, int width, int height, const std::function<bool(const Picture&)>& seen,
+                         std::chrono::milliseconds limit = hang_limit,
+                         std::chrono::milliseconds step = std::chrono::milliseconds(100));
 
 // ----------------------------------------------------------- processes
 
@@ -72,14 +88,15 @@ struct Child {
 Child start_child(const std::string& program, const fs::path& folder, const fs::path& log);
 
 // True once the child has ended, waiting up to `limit`.
-bool wait_for_exit(Child& child, std::chrono::milliseconds limit);
+bool wait_for_exit(Child& child, std::chrono::milliseconds limit = hang_limit);
 
 // Kills the child if it still runs, and reaps it.
 void stop_child(Child& child);
 
 // A window named `title` shown while the child runs, looked for every 50 ms
 // up to `limit`; 0 when none showed or the child ended first (child.ended).
-Window wait_for_child_window(Display* x, Child& child, const std::string& title, std::chrono::milliseconds limit);
+Window wait_for_child_window(Display* x, Child& child, const std::string& title,
+                             std::chrono::milliseconds limit = hang_limit);
 
 // ------------------------------------------------------------- folders
 
