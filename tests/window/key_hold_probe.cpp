@@ -71,7 +71,7 @@ std::vector<int> codes_read(std::size_t expected, int& last) {
         for (int code = rt_inp(0x60); code != last; code = rt_inp(0x60)) codes.push_back(last = code);
         return codes.size() >= expected;
     };
-    x11_test::wait_until(read_new, 20s, 5ms);
+    x11_test::wait_until(read_new, x11_test::hang_limit, 5ms);
     std::this_thread::sleep_for(400ms);
     read_new();
     return codes;
@@ -140,9 +140,9 @@ void game_main() {
     }
     const std::string title = "key hold probe " + std::to_string(getpid());
     rt_set_title(title);
-    if ((window = x11_test::wait_for_titled(x, title, 20s, 10ms)) == 0) {
+    if ((window = x11_test::wait_for_titled(x, title, x11_test::hang_limit, 10ms)) == 0) {
         fail("no window titled \"" + title + "\"");
-    } else if (!x11_test::wait_until([] { return x11_test::viewable(x, window); }, 20s, 10ms)) {
+    } else if (!x11_test::wait_until([] { return x11_test::viewable(x, window); }, x11_test::hang_limit, 10ms)) {
         fail("the window is not shown");
     } else if (prepare_keyboard()) {
         check_cases();
