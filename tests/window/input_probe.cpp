@@ -4,17 +4,14 @@
 // goes while the key is down. Typed characters follow Shift. Ends with 0
 // when all is well, 1 otherwise.
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "key_probe.h"
 #include "rt_input.h"
-#include "rt_display.h"
 #include "rt_program.h"
 #include "x11_test_util.h"
 
@@ -31,8 +28,6 @@ void fail(const std::string& what) {
     ++failures;
 }
 
-bool wait_until(const std::function<bool()>& ok) { return x11_test::wait_until(ok, x11_test::hang_limit, 10ms); }
-
 struct KeyEvent {
     KeySym sym;
     bool down;
@@ -41,27 +36,9 @@ struct KeyEvent {
 
 void send(const KeyEvent& k) { x11_test::send_key_event(x, window, k.sym, k.down, k.shift ? ShiftMask : 0); }
 
-// The codes the port gives for the events, each read once: consecutive
-// codes of a case always differ, so a new code is one that differs from
-// the previous reading (the port repeats its last code when empty).
 std::vector<int> codes_for(const std::vector<KeyEvent>& events, std::size_t expected, int& last) {
     for (const KeyEvent& k : events) send(k);
-    std::vector<int> codes;
-    wait_until([&] {
-        const int code = rt_inp(0x60);
-        if (code != last) codes.push_back(last = code);
-        return codes.size() >= expected;
-    });
-    std::this_thread::sleep_for(50ms);
-    const int extra = rt_inp(0x60);
-    if (extra != last) codes.push_back(extra);  // more than expected
-    return codes;
-}
-
-std::string text_of(const std::vector<int>& codes) {
-    std::string s;
-    for (int c : codes) s += (s.empty() ? "" : " ") + std::to_string(c);
-    return s;
+    return read_port_codes(expected, last, 50ms);
 }
 
 struct Case {
@@ -114,7 +91,7 @@ void check_cases() {
     for (const Case& c : cases()) {
         const std::vector<int> codes = codes_for(c.events, c.codes.size(), last);
         if (codes != c.codes)
-            fail(std::string(c.what) + ": codes " + text_of(codes) + ", expected " + text_of(c.codes));
+            fail(std::string(c.what) + ": codes " + codes_text(codes) + ", expected " + codes_text(c.codes));
         for (const std::string& want : c.typed) {
             const std::string got = rt_inkey();
             if (got != want) fail(std::string(c.what) + ": typed \"" + got + "\", expected \"" + want + "\"");
@@ -134,12 +111,9 @@ void game_main() {
         std::fputs("input probe: no X connection\n", stderr);
         rt_end(1);
     }
-    const std::string title = "input probe " + std::to_string(getpid());
-    rt_set_title(title);
-    if ((window = x11_test::wait_for_titled(x, title, x11_test::hang_limit, 10ms)) == 0) {
-        fail("no window titled \"" + title + "\"");
+    if ((window = show_probe_window(x, "input probe")) == 0) {
+        ++failures;
     } else {
-        wait_until([] { return x11_test::viewable(x, window); });
         check_cases();
     }
     std::fprintf(stderr, "input probe: %s\n", failures ? "FAILED" : "ok");

@@ -9,7 +9,6 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "rt_display.h"
+#include "key_probe.h"
 #include "rt_input.h"
 #include "rt_program.h"
 #include "x11_test_util.h"
@@ -61,28 +60,6 @@ void play(const Case& c) {
     XFlush(x);
 }
 
-// The codes the port gives, each read once: consecutive codes of a case
-// always differ, so a new code is one that differs from the previous
-// reading (the port repeats its last code when empty). Read until the
-// expected number came, then a little longer for any more.
-std::vector<int> codes_read(std::size_t expected, int& last) {
-    std::vector<int> codes;
-    const auto read_new = [&] {
-        for (int code = rt_inp(0x60); code != last; code = rt_inp(0x60)) codes.push_back(last = code);
-        return codes.size() >= expected;
-    };
-    x11_test::wait_until(read_new, x11_test::hang_limit, 5ms);
-    std::this_thread::sleep_for(400ms);
-    read_new();
-    return codes;
-}
-
-std::string text_of(const std::vector<int>& codes) {
-    std::string s;
-    for (int c : codes) s += (s.empty() ? "" : " ") + std::to_string(c);
-    return s;
-}
-
 std::string typed_now() {
     std::string typed;
     for (std::string t = rt_inkey(); !t.empty(); t = rt_inkey()) typed += t;
@@ -108,8 +85,8 @@ void check_cases() {
     typed_now();
     for (const Case& c : cases) {
         play(c);
-        const std::vector<int> codes = codes_read(c.codes.size(), last);
-        if (codes != c.codes) fail(std::string(c.what) + ": codes " + text_of(codes) + ", expected " + text_of(c.codes));
+        const std::vector<int> codes = read_port_codes(c.codes.size(), last, 400ms);
+        if (codes != c.codes) fail(std::string(c.what) + ": codes " + codes_text(codes) + ", expected " + codes_text(c.codes));
         if (typed_now() != c.typed) fail(std::string(c.what) + ": typed other characters than one a press");
     }
 }
@@ -138,12 +115,8 @@ void game_main() {
         std::fputs("key hold probe: no X connection\n", stderr);
         rt_end(1);
     }
-    const std::string title = "key hold probe " + std::to_string(getpid());
-    rt_set_title(title);
-    if ((window = x11_test::wait_for_titled(x, title, x11_test::hang_limit, 10ms)) == 0) {
-        fail("no window titled \"" + title + "\"");
-    } else if (!x11_test::wait_until([] { return x11_test::viewable(x, window); }, x11_test::hang_limit, 10ms)) {
-        fail("the window is not shown");
+    if ((window = show_probe_window(x, "key hold probe")) == 0) {
+        ++failures;
     } else if (prepare_keyboard()) {
         check_cases();
     }
