@@ -53,6 +53,11 @@ const FrameSlot* FrameHandoff::take_newest() {
     return newest;
 }
 
+std::uint64_t FrameHandoff::newest_order() {
+    std::lock_guard lock(mutex_);
+    return last_order_;
+}
+
 std::array<FrameSlotState, 3> FrameHandoff::states() {
     std::lock_guard lock(mutex_);
     std::array<FrameSlotState, 3> out{};

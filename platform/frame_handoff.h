@@ -44,6 +44,9 @@ public:
     // nothing new ready, the frame shown before; nullptr before any frame.
     const FrameSlot* take_newest();
 
+    // The order number of the newest finished frame; 0 before any.
+    std::uint64_t newest_order();
+
     // The state of each buffer (tests).
     std::array<FrameSlotState, 3> states();
 

@@ -6,13 +6,12 @@
 // them.
 #include <cstdint>
 
-// The newest frame presented.
+// The newest frame presented (finished in the window's hand-off).
 std::uint64_t frame_presented_order();
 
 // The newest frame drawn into the window and swapped onto it.
 std::uint64_t frame_shown_order();
 
-// The backend's own reports: the presenting thread after publishing a frame,
-// the window thread after the swap. Neither number ever goes back.
-void note_frame_presented(std::uint64_t order);
+// The window thread's report after each swap: the frame it drew, which is
+// never older than the one drawn before.
 void note_frame_shown(std::uint64_t order);

@@ -2,10 +2,9 @@
 // drawing recorded before them; copying them is the only work the
 // presenting thread does.
 #include "backend.h"
-#include "frame_progress.h"
 #include "hw_handoff.h"
 #include "window.h"
 
 void backend_present(const std::uint32_t* pixels, std::int32_t width, std::int32_t height) {
-    note_frame_presented(hw_publish_frame(window_frames(), pixels, width, height));
+    hw_publish_frame(window_frames(), pixels, width, height);
 }
