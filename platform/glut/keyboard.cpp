@@ -2,28 +2,24 @@
 
 #include <GL/freeglut.h>
 
-#include <array>
-
 #include "error_box.h"
+#include "key_focus.h"
 #include "key_repeat.h"
+#include "keys_held.h"
 #include "scan_codes.h"
 
 namespace {
 
-// Keys down now, by their place: a second down of a key already down is
-// the server's repeat of a held key (or a key sharing its place with
-// another) and goes nowhere, neither to the game nor to an error box.
-std::array<bool, 128> down{};
-
+// A second down of a key already down is the server's repeat of a held key
+// (or a key sharing its place with another) and goes nowhere, neither to
+// the game nor to an error box.
 bool repeated(const GlutKey& key) {
     const std::uint8_t code = scan_code_of(key);
-    if (code == 0) return false;
-    const bool was_down = down[code];
-    down[code] = key.down;
-    return key.down && was_down;
+    return code != 0 && !keys_held_note(code, key.down);
 }
 
 void route(const GlutKey& key) {
+    keyboard_check_focus();  // a loss before this key lets go of the keys before it
     if (repeated(key)) return;
     // A key let go during a box still reaches the game, so nothing stays
     // held down.
@@ -43,11 +39,16 @@ void on_mouse(int button, int state, int x, int y) {
 
 }  // namespace
 
+void keyboard_check_focus() {
+    if (key_focus_lost()) keys_held_release_all();
+}
+
 void keyboard_register_callbacks() {
     // A held key is one down and one up: the game counts held steps itself.
     // Where the server tells real releases, GLUT's own repeat filter is
     // left off: it would only guess again, late (key_repeat.h).
     glutIgnoreKeyRepeat(key_repeat_make_detectable() ? 0 : 1);
+    key_focus_watch();
     glutKeyboardFunc(on_key_down);
     glutKeyboardUpFunc(on_key_up);
     glutSpecialFunc(on_special_down);

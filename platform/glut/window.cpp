@@ -85,6 +85,7 @@ void apply_changes() {
 
 void on_tick(int) {
     schedule_tick();
+    keyboard_check_focus();
     apply_changes();
     frame_view_update(hw_take_frame(window.frames));
     glutPostRedisplay();

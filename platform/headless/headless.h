@@ -62,8 +62,12 @@ void headless_press_key();
 // --- Input (headless_input.cpp). headless_reset empties the key and typed
 // queues and unplugs the joystick; the machine's own joystick is never read.
 // Queues a key event for rt_inp(0x60): the make code when `down`, the code
-// + 128 when released.
+// + 128 when released. Every event is queued as given, a press of a key
+// already down too.
 void headless_key(std::uint8_t scan, bool down);
+// The window loses the keyboard focus: the release of every key pressed
+// through headless_key and not let go is queued, as the real window does.
+void headless_focus_lost();
 // Queues typed characters for rt_inkey, one entry per byte.
 void headless_type(const std::string& chars);
 // The first joystick plugged in (with 2 axes and 16 buttons, centred and

@@ -4,6 +4,7 @@
 #include "headless.h"
 #include "input_queue.h"
 #include "joystick_state.h"
+#include "keys_held.h"
 
 namespace {
 
@@ -18,13 +19,17 @@ const bool device_off = (joystick_device_enable(false), true);
 void headless_input_reset() {
     (void)device_off;
     input_queue_reset();
+    keys_held_reset();
     joystick_device_enable(false);
     joystick_reset();
 }
 
 void headless_key(std::uint8_t scan, bool down) {
+    keys_held_note(scan, down);
     input_queue_push_scan(static_cast<std::uint8_t>(down ? scan : scan + 128));
 }
+
+void headless_focus_lost() { keys_held_release_all(); }
 
 void headless_type(const std::string& chars) {
     for (char c : chars) input_queue_push_typed(std::string_view(&c, 1));

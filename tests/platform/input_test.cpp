@@ -4,6 +4,7 @@
 
 #include "headless.h"
 #include "input_queue.h"
+#include "keys_held.h"
 #include "rt_input.h"
 
 TEST(KeyboardPort, GivesCodesInOrderThenRepeatsTheLast) {
@@ -36,6 +37,23 @@ TEST(KeyboardPort, AFullQueueDropsNewCodes) {
     EXPECT_EQ(rt_inp(0x60), 1 + 255 % 100);
     headless_key(2, true);  // room again
     EXPECT_EQ(rt_inp(0x60), 2);
+}
+
+// S (31) and Right (77) down, X (45) down and up again: losing the focus
+// releases S and Right, lowest code first, and nothing else; a second loss
+// has nothing left to release, and S pressed again is a fresh press.
+TEST(KeyboardPort, LosingTheFocusReleasesTheKeysHeld) {
+    headless_reset();
+    headless_key(77, true);
+    headless_key(31, true);
+    headless_key(45, true);
+    headless_key(45, false);
+    headless_focus_lost();
+    headless_focus_lost();
+    for (int code : {77, 31, 45, 45 + 128, 31 + 128, 77 + 128}) EXPECT_EQ(rt_inp(0x60), code);
+    EXPECT_TRUE(keys_held_note(31, true));
+    EXPECT_FALSE(keys_held_note(31, true));  // the keyboard's repeat
+    EXPECT_TRUE(keys_held_note(31, false));
 }
 
 TEST(TypedCharacters, OnePerCallThenEmpty) {

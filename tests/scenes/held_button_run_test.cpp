@@ -2,8 +2,9 @@
 // (for several logic steps, not one): the title's confirm opens the arms
 // menu and leaves it on the screen, and only a fresh press confirms there;
 // the room opened with a held confirm applies no pose; a button held as Esc
-// leaves stage 1 does not skip the title's intro. Played through the
-// headless driver by keys and by the joystick's buttons.
+// leaves stage 1 does not skip the title's intro; a button let go while the
+// window has no focus counts as let go. Played through the headless driver
+// by keys and by the joystick's buttons.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -92,6 +93,24 @@ TEST(HeldButtonRun, AHeldConfirmNeverStartsTheStage) {
     game.release(scan::s);
     game.frames(settle);
     EXPECT_TRUE(in_arms_menu());
+}
+
+// S held on the title opens the arms menu; the window loses the focus and
+// S goes up in another window, so its own release never comes. The menu
+// takes the next fresh press all the same: the release queued when the
+// focus left counts as the one it waits for.
+TEST(HeldButtonRun, AConfirmLetGoInAnotherWindowCountsAsLetGo) {
+    GameDriver game;
+    ASSERT_TRUE(game.ready());
+    ASSERT_TRUE(game.reach_title_menu()) << "the title's intro did not end";
+    game.hold(scan::s);
+    game.frames(20);
+    ASSERT_TRUE(in_arms_menu());
+    headless_focus_lost();
+    game.frames(120);
+    EXPECT_TRUE(in_arms_menu()) << "the focus leaving confirmed in the arms menu";
+    press_for(game, key(scan::s), 6);
+    EXPECT_TRUE(game.wait_until(in_stage_1, 5)) << "a fresh confirm after the focus left did not start stage 1";
 }
 
 // 16 owned types, 3 and 8 among them, open the room's pose choice; S held

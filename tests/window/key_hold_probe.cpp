@@ -3,14 +3,12 @@
 // second): each hold must reach the keyboard port as one press and one
 // release and type one character, also when the window thread takes the
 // repeats late. That lateness is made on purpose by grabbing the server
-// for the whole hold: the window's connection then handles every event of
-// the hold after the key is up, as a busy machine makes it do. Ends with 0
-// when all is well, 1 otherwise.
-#include <X11/XKBlib.h>
-#include <X11/extensions/XTest.h>
+// over the first steps of a case: the window's connection then takes every
+// event of those steps at once, after them, as a busy machine makes it do. Ends with 0 when all is well, 1 otherwise.
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -43,39 +41,41 @@ struct Step {
 
 struct Case {
     const char* what;
-    bool late;  // the window handles the events only after the last step
+    std::size_t late;  // the window takes the events of this many first steps all at once, after the last of them
     std::vector<Step> steps;
     std::vector<int> codes;  // set-1 scan codes: 31 S, 77 Right; +128 up
     std::string typed;
 };
 
 void play(const Case& c) {
-    if (c.late) XGrabServer(x);
-    for (const Step& s : c.steps) {
-        XTestFakeKeyEvent(x, XKeysymToKeycode(x, s.sym), s.down ? True : False, CurrentTime);
-        XFlush(x);
-        std::this_thread::sleep_for(s.then);
+    if (c.late > 0) XGrabServer(x);
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        fake_key(x, c.steps[i].sym, c.steps[i].down);
+        if (i + 1 == c.late) {
+            XUngrabServer(x);  // before the step's wait
+            XFlush(x);
+        }
+        std::this_thread::sleep_for(c.steps[i].then);
     }
-    if (c.late) XUngrabServer(x);
-    XFlush(x);
-}
-
-std::string typed_now() {
-    std::string typed;
-    for (std::string t = rt_inkey(); !t.empty(); t = rt_inkey()) typed += t;
-    return typed;
 }
 
 const Case cases[] = {
-    {"S held 0.6 s", false, {{XK_s, true, 600ms}, {XK_s, false, 0ms}}, {31, 159}, "s"},
-    {"S held 0.6 s, handled late", true, {{XK_s, true, 600ms}, {XK_s, false, 0ms}}, {31, 159}, "s"},
+    {"S held 0.6 s", 0, {{XK_s, true, 600ms}, {XK_s, false, 0ms}}, {31, 159}, "s"},
+    {"S held 0.6 s, handled late", 2, {{XK_s, true, 600ms}, {XK_s, false, 0ms}}, {31, 159}, "s"},
     {"Right held 1 s with S held 0.5 s in it, handled late",
-     true,
+     4,
      {{XK_Right, true, 300ms}, {XK_s, true, 500ms}, {XK_s, false, 200ms}, {XK_Right, false, 0ms}},
      {77, 31, 159, 205},
      std::string("\0M", 2) + "s"},
-    {"S pressed twice, 60 ms each", false,
+    {"S pressed twice, 60 ms each", 0,
      {{XK_s, true, 60ms}, {XK_s, false, 60ms}, {XK_s, true, 60ms}, {XK_s, false, 0ms}},
+     {31, 159, 31, 159},
+     "ss"},
+    // When the window takes the first release, S is down again: a guess
+    // from the keyboard's state (GLUT's own repeat filter) would take that
+    // release and the second press for a repeat.
+    {"S tapped for 60 ms, then down again and held, handled late", 3,
+     {{XK_s, true, 60ms}, {XK_s, false, 60ms}, {XK_s, true, 200ms}, {XK_s, false, 0ms}},
      {31, 159, 31, 159},
      "ss"},
 };
@@ -91,19 +91,6 @@ void check_cases() {
     }
 }
 
-// Auto-repeat on, first repeat after 150 ms, then every 25 ms; the keys go
-// to the probe's window.
-bool prepare_keyboard() {
-    int event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion, opcode = 0;
-    if (!XTestQueryExtension(x, &event, &error, &major, &minor)) return fail("the X server has no XTEST"), false;
-    if (!XkbQueryExtension(x, &opcode, &event, &error, &major, &minor)) return fail("the X server has no XKB"), false;
-    XAutoRepeatOn(x);
-    if (!XkbSetAutoRepeatRate(x, XkbUseCoreKbd, 150, 25)) return fail("could not set the repeat rate"), false;
-    XSetInputFocus(x, window, RevertToPointerRoot, CurrentTime);
-    XSync(x, False);
-    return true;
-}
-
 }  // namespace
 
 // The probe needs no data set.
@@ -117,7 +104,9 @@ void game_main() {
     }
     if ((window = show_probe_window(x, "key hold probe")) == 0) {
         ++failures;
-    } else if (prepare_keyboard()) {
+    } else if (const std::string missing = prepare_quick_repeat(x, window); !missing.empty()) {
+        fail(missing);
+    } else {
         check_cases();
     }
     std::fprintf(stderr, "key hold probe: %s\n", failures ? "FAILED" : "ok");

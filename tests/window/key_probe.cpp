@@ -1,5 +1,7 @@
 #include "key_probe.h"
 
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,6 +27,28 @@ std::string codes_text(const std::vector<int>& codes) {
     std::string s;
     for (int c : codes) s += (s.empty() ? "" : " ") + std::to_string(c);
     return s;
+}
+
+std::string prepare_quick_repeat(Display* x, Window window) {
+    int event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion, opcode = 0;
+    if (!XTestQueryExtension(x, &event, &error, &major, &minor)) return "the X server has no XTEST";
+    if (!XkbQueryExtension(x, &opcode, &event, &error, &major, &minor)) return "the X server has no XKB";
+    XAutoRepeatOn(x);
+    if (!XkbSetAutoRepeatRate(x, XkbUseCoreKbd, 150, 25)) return "could not set the repeat rate";
+    XSetInputFocus(x, window, RevertToPointerRoot, CurrentTime);
+    XSync(x, False);
+    return {};
+}
+
+void fake_key(Display* x, KeySym sym, bool down) {
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, sym), down ? True : False, CurrentTime);
+    XFlush(x);
+}
+
+std::string typed_now() {
+    std::string typed;
+    for (std::string t = rt_inkey(); !t.empty(); t = rt_inkey()) typed += t;
+    return typed;
 }
 
 Window show_probe_window(Display* x, const std::string& who) {

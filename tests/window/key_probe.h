@@ -17,6 +17,17 @@ std::vector<int> read_port_codes(std::size_t expected, int& last, std::chrono::m
 // "31 159 ..." for a report.
 std::string codes_text(const std::vector<int>& codes);
 
+// The server's keyboard made ready for keys held through XTEST on `window`:
+// auto-repeat on and quick (first repeat after 150 ms, then every 25 ms),
+// the focus on `window`. Empty when all is ready, else what is missing.
+std::string prepare_quick_repeat(Display* x, Window window);
+
+// A key going down or up on the server's keyboard (XTEST), sent at once.
+void fake_key(Display* x, KeySym sym, bool down);
+
+// The characters typed since the last reading (rt_inkey until empty).
+std::string typed_now();
+
 // Titles the probe's window "<who> <pid>" and finds it through `x`, the
 // probe's own connection, once the X server shows it; 0 (with a report on
 // stderr) when it never does.

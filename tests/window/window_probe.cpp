@@ -1,12 +1,14 @@
 // A small program on the real backend, run under Xvfb. It looks at its own
 // window through a second X connection: the title, the size, the pixels of
-// presented frames as the X server holds them, full screen, the error box.
+// presented frames as the X server holds them, full screen, the error box
+// (also with a key held on the real keyboard).
 // Then it closes its window, which must end it with status 0; any failure
 // ends it with 1.
 #include <X11/keysym.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -14,10 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "key_probe.h"
 #include "rt_display.h"
 #include "rt_draw.h"
 #include "rt_error.h"
 #include "rt_image.h"
+#include "rt_input.h"
 #include "rt_program.h"
 #include "x11_test_util.h"
 
@@ -158,23 +162,55 @@ void check_fullscreen(rt_image screen) {
     expect_shown("windowed again", frame_samples(0xFFFFFFFFu));
 }
 
+bool error_box_shown() {
+    // The box's title bar lies above the middle of the window.
+    for (int y = 200; y < 270; y += 2)
+        if (shown_pixel(480, y) == 0x0054A6) return true;
+    return false;
+}
+
 // The error box: drawn by the window thread over the last frame while the
 // game thread waits; Y lets the game go on.
 void check_error_box() {
     bool box_seen = false;
     std::thread answerer([&] {
-        // The box's title bar lies above the middle of the window.
-        box_seen = wait_until([] {
-            for (int y = 200; y < 270; y += 2)
-                if (shown_pixel(480, y) == 0x0054A6) return true;
-            return false;
-        });
+        box_seen = wait_until(error_box_shown);
         x11_test::send_key(x, window, XK_y);
     });
     rt_error(rt_err_illegal_function_call);  // returns only once answered Yes
     answerer.join();
     if (!box_seen) fail("no error box was drawn");
     expect_shown("frame after the box", frame_samples(0xFFFFFFFFu));
+}
+
+// Return held on the real keyboard from before the box opens: its repeats
+// are no answer, only a fresh press is.
+void check_held_key_and_error_box() {
+    if (const std::string missing = prepare_quick_repeat(x, window); !missing.empty()) return fail(missing);
+    int last = rt_inp(0x60);
+    fake_key(x, XK_Return, true);
+    // The press itself must reach the game before the box opens, or it
+    // would be a fresh press that answers it.
+    if (read_port_codes(1, last, 0ms) != std::vector<int>{28}) {
+        fake_key(x, XK_Return, false);
+        return fail("held Return: no press came");
+    }
+    std::atomic<bool> answered{false};
+    bool box_seen = false;
+    bool waited = false;
+    std::thread answerer([&] {
+        box_seen = wait_until(error_box_shown);
+        std::this_thread::sleep_for(300ms);  // a dozen repeats at the quick rate
+        fake_key(x, XK_Return, false);
+        waited = !answered && error_box_shown();
+        fake_key(x, XK_Return, true);
+        fake_key(x, XK_Return, false);
+    });
+    rt_error(rt_err_illegal_function_call);
+    answered = true;
+    answerer.join();
+    if (!box_seen) return fail("held Return: no error box was drawn");
+    if (!waited) fail("held Return: its repeats answered the error box");
 }
 
 // Closing the window (as a window manager asks it to) ends the program with
@@ -211,6 +247,7 @@ void game_main() {
     check_window_and_frames(screen);
     if (window && failures == 0) check_fullscreen(screen);
     if (window && failures == 0) check_error_box();
+    if (window && failures == 0) check_held_key_and_error_box();
     std::fprintf(stderr, "window probe: %s\n", failures ? "FAILED" : "ok");
     if (failures || !window) rt_end(1);
     close_window();
