@@ -114,9 +114,7 @@ void check_cases() {
     typed_now();
     for (const Case& c : cases) {
         play(c);
-        const std::vector<int> codes = read_port_codes(c.codes.size(), last, 400ms);
-        if (codes != c.codes) fail(std::string(c.what) + ": codes " + codes_text(codes) + ", expected " + codes_text(c.codes));
-        if (typed_now() != c.typed) fail(std::string(c.what) + ": typed other characters than one a press");
+        for (const std::string& difference : port_differences(c.what, c.codes, c.typed, last)) fail(difference);
     }
 }
 

@@ -29,6 +29,15 @@ std::string codes_text(const std::vector<int>& codes) {
     return s;
 }
 
+std::vector<std::string> port_differences(const std::string& what, const std::vector<int>& codes,
+                                          const std::string& typed, int& last) {
+    std::vector<std::string> differences;
+    const std::vector<int> got = read_port_codes(codes.size(), last, std::chrono::milliseconds(400));
+    if (got != codes) differences.push_back(what + ": codes " + codes_text(got) + ", expected " + codes_text(codes));
+    if (typed_now() != typed) differences.push_back(what + ": typed other characters than one a press");
+    return differences;
+}
+
 std::string prepare_quick_repeat(Display* x, Window window) {
     int event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion, opcode = 0;
     if (!XTestQueryExtension(x, &event, &error, &major, &minor)) return "the X server has no XTEST";

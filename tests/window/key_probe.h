@@ -17,6 +17,12 @@ std::vector<int> read_port_codes(std::size_t expected, int& last, std::chrono::m
 // "31 159 ..." for a report.
 std::string codes_text(const std::vector<int>& codes);
 
+// After a case named `what`: the new codes of the port (read_port_codes)
+// and the characters typed against those expected; a line for each
+// difference, none when they agree.
+std::vector<std::string> port_differences(const std::string& what, const std::vector<int>& codes,
+                                          const std::string& typed, int& last);
+
 // The server's keyboard made ready for keys held through XTEST on `window`:
 // auto-repeat on and quick (first repeat after 150 ms, then every 25 ms),
 // the focus on `window`. Empty when all is ready, else what is missing.
