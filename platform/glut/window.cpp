@@ -15,6 +15,7 @@
 #include "frame_view.h"
 #include "hw_display.h"
 #include "keyboard.h"
+#include "window_class.h"
 #include "window_requests.h"
 #include "wm_fullscreen.h"
 
@@ -146,6 +147,7 @@ void window_open(const std::string& initial_title) {
     window.windowed_y = screen_h > window_height ? (screen_h - window_height) / 2 : 0;
     glutInitWindowPosition(window.windowed_x, window.windowed_y);
     glutCreateWindow(initial_title.c_str());
+    window_name_class();
     window.wm_fullscreen = wm_fullscreen_watch();
     if (!frame_view_init()) {
         std::fputs("DEZUZI RAR could not open its window: the OpenGL entry points did not load\n", stderr);
