@@ -14,8 +14,6 @@ struct Requests {
     std::mutex lock;
     WindowChanges pending;
     FullscreenState current;
-    bool shown = false;           // the window manager's full screen, last read
-    std::optional<bool> awaited;  // a request it has yet to carry out
 };
 
 Requests requests;
@@ -26,20 +24,12 @@ WindowChanges take_window_changes() {
     std::lock_guard hold(requests.lock);
     WindowChanges taken = std::move(requests.pending);
     requests.pending = WindowChanges{};
-    if (taken.fullscreen) {
-        requests.current = *taken.fullscreen;
-        // A request the window already shows changes nothing to wait for.
-        const bool on = taken.fullscreen->mode > 0;
-        requests.awaited = on == requests.shown ? std::nullopt : std::optional(on);
-    }
+    if (taken.fullscreen) requests.current = *taken.fullscreen;
     return taken;
 }
 
 void follow_window_fullscreen(bool shown) {
     std::lock_guard hold(requests.lock);
-    requests.shown = shown;
-    if (requests.awaited && *requests.awaited != shown) return;
-    requests.awaited.reset();
     if (shown == (requests.current.mode > 0)) return;
     requests.current = shown ? games_own_fullscreen : FullscreenState{};
 }

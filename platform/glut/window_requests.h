@@ -22,10 +22,9 @@ struct WindowChanges {
 WindowChanges take_window_changes();
 
 // Window thread: whether the window manager shows the window in full
-// screen, read from the window. The current state follows it (full screen
-// as the game's own, square pixels and smooth) unless a request taken
-// earlier is still on its way: then only the reading that shows it done
-// counts, so a reading older than the request cannot undo it.
+// screen, read from the window. The current state follows it: full screen
+// put on by the manager is shown as the game's own (square pixels,
+// smooth); full screen that was on already keeps its mode.
 void follow_window_fullscreen(bool shown);
 
 // The full-screen state the window shows (or is about to show).

@@ -18,6 +18,7 @@ struct Watch {
     Window window = 0;
     Atom state = None;
     Atom fullscreen = None;
+    unsigned long asked = 0;  // the serial of the last request sent
 };
 
 Watch watch;
@@ -49,12 +50,16 @@ void wm_fullscreen_follow() {
     while (XPending(watch.x) > 0) {
         XEvent e;
         XNextEvent(watch.x, &e);
-        if (e.type == PropertyNotify && e.xproperty.atom == watch.state) changed = true;
+        // A change the server made before it took the last request is
+        // older than the request, which decides.
+        if (e.type == PropertyNotify && e.xproperty.atom == watch.state && e.xproperty.serial >= watch.asked)
+            changed = true;
     }
     if (changed) follow_window_fullscreen(shown_fullscreen());
 }
 
 void wm_fullscreen_ask(bool on) {
+    watch.asked = NextRequest(watch.x);
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = watch.window;

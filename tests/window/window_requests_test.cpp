@@ -1,7 +1,7 @@
 // The full-screen state that rt_get_fullscreen reports and the window is
-// drawn with, when a window manager changes it behind the game's back or
-// carries out the game's requests late. No window: the steps are the
-// calls the game thread and the window thread make.
+// drawn with, when a window manager changes it behind the game's back. No
+// window: the steps are the calls the game thread and the window thread
+// make.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +36,7 @@ void run(Step step) {
     }
 }
 
-// Windowed, shown windowed, nothing pending or awaited.
+// Windowed, nothing pending.
 void start_windowed() {
     for (Step s : {Step::ask_off, Step::take, Step::shows_off}) run(s);
 }
@@ -61,12 +61,6 @@ const std::vector<Case> cases = {
      {ask_on, take, shows_on, shows_off, press_1, take, shows_on},
      2,
      true},
-    // Property changes reach the window thread before the manager acts.
-    {"a reading before the manager carried out full screen", {ask_on, take, shows_off}, 2, true},
-    {"a reading before the manager carried out windowed", {shows_on, ask_off, take, shows_on}, 0, false},
-    {"once carried out, the manager is followed again", {ask_on, take, shows_off, shows_on, shows_off}, 0, false},
-    // Nothing to wait for: the window already shows it.
-    {"windowed asked while windowed, then the manager's", {ask_off, take, shows_on}, 2, true},
     {"a pending request answers first", {shows_on, ask_off, shows_on}, 0, false},
     {"the game's stretch stays stretch in the manager's", {ask_stretch, take, shows_on}, 1, false},
 };
