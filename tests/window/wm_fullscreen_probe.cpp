@@ -4,7 +4,7 @@
 // must then report what the window shows, the picture must be drawn as in
 // the game's own full screen, and every request of the 1 key must do what
 // it asks, seen in the window's _NET_WM_STATE and size. Also the window's
-// WM_CLASS. Ends with 0, or 1 on any failure.
+// WM_CLASS. Ends with 0, or 1 on any failure (an X error among them).
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
@@ -33,13 +33,6 @@ int failures = 0;
 void fail(const std::string& what) {
     std::fprintf(stderr, "wm fullscreen probe: %s\n", what.c_str());
     ++failures;
-}
-
-int on_x_error(Display*, XErrorEvent* e) {
-    char text[128];
-    XGetErrorText(x, e->error_code, text, sizeof text);
-    fail(std::string("X error: ") + text + " (request " + std::to_string(e->request_code) + ")");
-    return 0;
 }
 
 std::vector<std::string> atom_names(Window w, const char* property) {
@@ -216,7 +209,6 @@ bool game_can_start() {
 }
 
 void game_main() {
-    XSetErrorHandler(on_x_error);
     rt_set_fullscreen(RtFullscreen::square_pixels, true);
     const rt_image screen = rt_new_image(960, 540, rt_mode_software);
     rt_screen(screen);
