@@ -1,10 +1,11 @@
-// A small program on the real backend under openbox (wm_run.sh): full
-// screen as an EWMH window manager keeps it. The manager puts the window
-// in full screen or takes it out behind the game's back; rt_get_fullscreen
-// must then report what the window shows, the picture must be drawn as in
-// the game's own full screen, and every request of the 1 key must do what
-// it asks, seen in the window's _NET_WM_STATE and size. Also the window's
-// WM_CLASS. Ends with 0, or 1 on any failure (an X error among them).
+// A small program on the real backend under openbox (xvfb_run.sh
+// --openbox): full screen as an EWMH window manager keeps it. The manager
+// puts the window in full screen or takes it out behind the game's back;
+// rt_get_fullscreen must then report what the window shows, the picture
+// must be drawn as in the game's own full screen, and every request of the
+// 1 key must do what it asks, seen in the window's _NET_WM_STATE and size.
+// Also the window's WM_CLASS. Ends with 0, or 1 on any failure (an X error
+// among them).
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
@@ -202,8 +203,10 @@ bool game_can_start() {
         std::fputs("wm fullscreen probe: no X connection\n", stderr);
         return false;
     }
-    if (wait_until([] { return holds(atom_names(DefaultRootWindow(x), "_NET_SUPPORTED"), "_NET_WM_STATE_FULLSCREEN"); }))
-        return true;
+    const auto manager_up = [] {
+        return holds(atom_names(DefaultRootWindow(x), "_NET_SUPPORTED"), "_NET_WM_STATE_FULLSCREEN");
+    };
+    if (wait_until(manager_up)) return true;
     std::fputs("wm fullscreen probe: no window manager that does full screen\n", stderr);
     return false;
 }
