@@ -6,7 +6,7 @@ BUILD_PACKAGES="build-essential cmake pkg-config \
   libfreetype-dev fonts-vlgothic console-setup-linux zlib1g-dev \
   liblodepng-dev libjpeg-dev libstb-dev \
   libopenal-dev libvorbis-dev libspeexdsp-dev"
-TEST_PACKAGES="libgtest-dev libbenchmark-dev libpixman-1-dev xvfb libxtst-dev fonts-dejavu-core \
+TEST_PACKAGES="libgtest-dev libbenchmark-dev libpixman-1-dev xvfb libxtst-dev openbox fonts-dejavu-core \
   clang libclang-rt-14-dev"
 
 # Installs those of the given packages that are not installed yet.

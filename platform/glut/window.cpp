@@ -15,8 +15,9 @@
 #include "frame_view.h"
 #include "hw_display.h"
 #include "keyboard.h"
+#include "window_class.h"
 #include "window_requests.h"
-#include "wm_check.h"
+#include "wm_fullscreen.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct WindowState {
     FrameHandoff frames;
     int width = window_width;
     int height = window_height;
-    bool fullscreen = false;
+    bool fullscreen = false;     // without a window manager: covering the screen
     bool wm_fullscreen = false;  // a window manager does it for us
     int windowed_x = 0;
     int windowed_y = 0;
@@ -45,17 +46,10 @@ void schedule_tick();
 
 void apply_fullscreen(const FullscreenState& wanted) {
     const bool on = wanted.mode > 0;
+    if (window.wm_fullscreen) return wm_fullscreen_ask(on);
+    // No window manager: the window itself covers the screen.
     if (on == window.fullscreen) return;
     window.fullscreen = on;
-    if (window.wm_fullscreen) {
-        if (on) {
-            glutFullScreen();
-        } else {
-            glutLeaveFullScreen();
-        }
-        return;
-    }
-    // No window manager: the window itself covers the screen.
     if (on) {
         window.windowed_w = window.width;
         window.windowed_h = window.height;
@@ -68,6 +62,9 @@ void apply_fullscreen(const FullscreenState& wanted) {
 }
 
 void apply_changes() {
+    // The window's own state first: a request taken after it is not undone
+    // by a reading older than the request.
+    wm_fullscreen_follow();
     WindowChanges changes = take_window_changes();
     if (changes.title) {
         glutSetWindowTitle(changes.title->c_str());
@@ -150,8 +147,9 @@ void window_open(const std::string& initial_title) {
     window.windowed_x = screen_w > window_width ? (screen_w - window_width) / 2 : 0;
     window.windowed_y = screen_h > window_height ? (screen_h - window_height) / 2 : 0;
     glutInitWindowPosition(window.windowed_x, window.windowed_y);
-    window.wm_fullscreen = window_manager_does_fullscreen();
     glutCreateWindow(initial_title.c_str());
+    window_name_class();
+    window.wm_fullscreen = wm_fullscreen_watch();
     if (!frame_view_init()) {
         std::fputs("DEZUZI RAR could not open its window: the OpenGL entry points did not load\n", stderr);
         backend_exit(1);

@@ -7,6 +7,9 @@
 
 namespace {
 
+// What the 1 key asks for.
+constexpr FullscreenState games_own_fullscreen{2, true};
+
 struct Requests {
     std::mutex lock;
     WindowChanges pending;
@@ -23,6 +26,12 @@ WindowChanges take_window_changes() {
     requests.pending = WindowChanges{};
     if (taken.fullscreen) requests.current = *taken.fullscreen;
     return taken;
+}
+
+void follow_window_fullscreen(bool shown) {
+    std::lock_guard hold(requests.lock);
+    if (shown == (requests.current.mode > 0)) return;
+    requests.current = shown ? games_own_fullscreen : FullscreenState{};
 }
 
 FullscreenState current_fullscreen() {

@@ -1,7 +1,8 @@
 #include "wm_check.h"
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
+
+#include "x_atom_list.h"
 
 namespace {
 
@@ -22,31 +23,9 @@ Window wm_window(Display* x) {
     return found;
 }
 
-bool supports(Display* x, const char* name) {
-    const Atom supported = XInternAtom(x, "_NET_SUPPORTED", True);
-    const Atom wanted = XInternAtom(x, name, True);
-    if (supported == None || wanted == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool found = false;
-    if (XGetWindowProperty(x, DefaultRootWindow(x), supported, 0, 4096, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) == Success &&
-        data && format == 32) {
-        const Atom* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == wanted;
-    }
-    if (data) XFree(data);
-    return found;
-}
-
 }  // namespace
 
-bool window_manager_does_fullscreen() {
-    Display* x = XOpenDisplay(nullptr);
-    if (x == nullptr) return false;
-    const bool yes = wm_window(x) != 0 && supports(x, "_NET_WM_STATE_FULLSCREEN");
-    XCloseDisplay(x);
-    return yes;
+bool window_manager_does_fullscreen(Display* x) {
+    return wm_window(x) != 0 && x_atom_list_holds(x, DefaultRootWindow(x), XInternAtom(x, "_NET_SUPPORTED", True),
+                                                  XInternAtom(x, "_NET_WM_STATE_FULLSCREEN", True));
 }
