@@ -1,7 +1,5 @@
 #include "key_focus.h"
 
-#include <GL/glx.h>
-#include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 
 #include <cstdint>
@@ -41,10 +39,10 @@ Bool count_queued_loss(Display*, XEvent* event, XPointer count) {
 
 }  // namespace
 
-void key_focus_watch() {
-    watch.display = glXGetCurrentDisplay();
-    watch.window = glXGetCurrentDrawable();
-    if (watch.display == nullptr || watch.window == 0) return;
+void key_focus_watch(Display* x, Window window) {
+    if (x == nullptr || window == 0) return;
+    watch.display = x;
+    watch.window = window;
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(watch.display, watch.window, &attributes)) return;
     watch.convert = XESetWireToEvent(watch.display, FocusOut, read_focus_out);

@@ -12,9 +12,11 @@
 // ones of a keyboard grab (a window manager's key chord, a hotkey) and not
 // the focus going to a window inside this one.
 
-// Window thread, right after the window is made with its GL context
-// current: asks for the window's focus events and starts counting them.
-void key_focus_watch();
+#include <X11/Xlib.h>
+
+// Window thread, right after the window is made: asks for the focus events
+// of `window` on `x`, GLUT's connection, and starts counting them.
+void key_focus_watch(Display* x, Window window);
 
 // Window thread: true once for all the losses GLUT's loop has handed out
 // since the last call. Costs nothing while no loss is waiting.

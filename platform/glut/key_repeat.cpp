@@ -1,14 +1,10 @@
 #include "key_repeat.h"
 
-#include <GL/glx.h>
 #include <X11/XKBlib.h>
 
 #include "rt_log.h"
 
-bool key_repeat_make_detectable() {
-    // GLUT keeps its connection to itself; the current context's display
-    // is that connection.
-    Display* x = glXGetCurrentDisplay();
+bool key_repeat_make_detectable(Display* x) {
     Bool supported = False;
     const bool on = x != nullptr && XkbSetDetectableAutoRepeat(x, True, &supported) && supported;
     if (!on)

@@ -7,7 +7,9 @@
 // per-connection setting of the X keyboard extension) makes the server
 // send the repeats as presses only and one release when the key is let go.
 
-// Window thread, with the window's GL context current: asks for detectable
-// auto-repeat on the window's X connection; true when the server grants
-// it. Said in the log when verbose if it does not.
-bool key_repeat_make_detectable();
+#include <X11/Xlib.h>
+
+// Window thread: asks for detectable auto-repeat on `x`, the window's X
+// connection; true when the server grants it. Said in the log when verbose
+// if it does not.
+bool key_repeat_make_detectable(Display* x);

@@ -43,12 +43,12 @@ void keyboard_check_focus() {
     if (key_focus_lost()) keys_held_release_all();
 }
 
-void keyboard_register_callbacks() {
+void keyboard_register_callbacks(Display* x, Window window) {
     // A held key is one down and one up: the game counts held steps itself.
     // Where the server tells real releases, GLUT's own repeat filter is
     // left off: it would only guess again, late (key_repeat.h).
-    glutIgnoreKeyRepeat(key_repeat_make_detectable() ? 0 : 1);
-    key_focus_watch();
+    glutIgnoreKeyRepeat(key_repeat_make_detectable(x) ? 0 : 1);
+    key_focus_watch(x, window);
     glutKeyboardFunc(on_key_down);
     glutKeyboardUpFunc(on_key_up);
     glutSpecialFunc(on_special_down);

@@ -13,7 +13,11 @@ struct GlutKey {
     bool down = false;
 };
 
-void keyboard_register_callbacks();
+#include <X11/Xlib.h>
+
+// Right after the window is made: `x` and `window` are GLUT's X connection
+// and the window on it.
+void keyboard_register_callbacks(Display* x, Window window);
 
 // Window thread, at each tick: lets go of every held key once the window
 // has lost the keyboard focus (key_focus.h), so a key let go elsewhere does

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 #include <GL/freeglut.h>
+#include <GL/glx.h>
 
 #include <chrono>
 #include <cstdarg>
@@ -148,8 +149,13 @@ void window_open(const std::string& initial_title) {
     window.windowed_y = screen_h > window_height ? (screen_h - window_height) / 2 : 0;
     glutInitWindowPosition(window.windowed_x, window.windowed_y);
     glutCreateWindow(initial_title.c_str());
-    window_name_class();
-    window.wm_fullscreen = wm_fullscreen_watch();
+    // GLUT keeps its X connection to itself; the new window's context is
+    // current, and its display and drawable are that connection and the
+    // window.
+    Display* const x = glXGetCurrentDisplay();
+    const Window x_window = glXGetCurrentDrawable();
+    window_name_class(x, x_window);
+    window.wm_fullscreen = wm_fullscreen_watch(x, x_window);
     if (!frame_view_init()) {
         std::fputs("DEZUZI RAR could not open its window: the OpenGL entry points did not load\n", stderr);
         backend_exit(1);
@@ -158,7 +164,7 @@ void window_open(const std::string& initial_title) {
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
     glutCloseFunc(on_close);
-    keyboard_register_callbacks();
+    keyboard_register_callbacks(x, x_window);
     window.next_tick = Clock::now();
     schedule_tick();
     opened = true;

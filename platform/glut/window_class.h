@@ -3,6 +3,8 @@
 // FreeGLUT leaves unset: docks and taskbars group the window and match it
 // to a desktop entry by it, and window-manager rules find it by it.
 
-// Window thread, with the window's context current, right after the
-// window is created.
-void window_name_class();
+#include <X11/Xlib.h>
+
+// Window thread, right after the window is created: `x` is GLUT's
+// connection.
+void window_name_class(Display* x, Window window);

@@ -1,7 +1,5 @@
 #include "wm_fullscreen.h"
 
-#include <GL/glx.h>
-
 #include "window_requests.h"
 #include "wm_check.h"
 #include "x_atom_list.h"
@@ -27,9 +25,7 @@ bool shown_fullscreen() { return x_atom_list_holds(watch.x, watch.window, watch.
 
 }  // namespace
 
-bool wm_fullscreen_watch() {
-    Display* glut = glXGetCurrentDisplay();
-    const GLXDrawable window = glXGetCurrentDrawable();
+bool wm_fullscreen_watch(Display* glut, Window window) {
     if (glut == nullptr || window == None) return false;
     Display* x = XOpenDisplay(DisplayString(glut));
     if (x == nullptr) return false;

@@ -6,11 +6,12 @@
 // The window's real state is followed on a connection of the window
 // thread's own that watches the window's properties: FreeGLUT's event loop
 // drops property events, and its own connection is left as GLUT set it up.
+#include <X11/Xlib.h>
 
-// Window thread, with the window's context current, once the window is
-// shown: true when a window manager does full screen; then the window's
-// present state is taken and its changes are watched from here on.
-bool wm_fullscreen_watch();
+// Window thread, once the window is shown (`glut` is GLUT's connection):
+// true when a window manager does full screen; then the window's present
+// state is taken and its changes are watched from here on.
+bool wm_fullscreen_watch(Display* glut, Window window);
 
 // Window thread, each tick before the requests are applied: when the
 // window's _NET_WM_STATE changed, the state it now shows is followed
