@@ -21,12 +21,6 @@ using namespace std::chrono_literals;
 
 Display* x = nullptr;
 Window window = 0;
-int failures = 0;
-
-void fail(const std::string& what) {
-    std::fprintf(stderr, "input probe: %s\n", what.c_str());
-    ++failures;
-}
 
 struct KeyEvent {
     KeySym sym;
@@ -91,12 +85,12 @@ void check_cases() {
     for (const Case& c : cases()) {
         const std::vector<int> codes = codes_for(c.events, c.codes.size(), last);
         if (codes != c.codes)
-            fail(std::string(c.what) + ": codes " + codes_text(codes) + ", expected " + codes_text(c.codes));
+            key_probe_fail(std::string(c.what) + ": codes " + codes_text(codes) + ", expected " + codes_text(c.codes));
         for (const std::string& want : c.typed) {
             const std::string got = rt_inkey();
-            if (got != want) fail(std::string(c.what) + ": typed \"" + got + "\", expected \"" + want + "\"");
+            if (got != want) key_probe_fail(std::string(c.what) + ": typed \"" + got + "\", expected \"" + want + "\"");
         }
-        if (!rt_inkey().empty()) fail(std::string(c.what) + ": more typed characters than keys");
+        if (!rt_inkey().empty()) key_probe_fail(std::string(c.what) + ": more typed characters than keys");
     }
 }
 
@@ -106,16 +100,9 @@ void check_cases() {
 bool game_can_start() { return true; }
 
 void game_main() {
-    x = XOpenDisplay(nullptr);
-    if (!x) {
-        std::fputs("input probe: no X connection\n", stderr);
-        rt_end(1);
-    }
-    if ((window = show_probe_window(x, "input probe")) == 0) {
-        ++failures;
-    } else {
+    run_key_probe("input probe", false, [](Display* probe, Window probe_window) {
+        x = probe;
+        window = probe_window;
         check_cases();
-    }
-    std::fprintf(stderr, "input probe: %s\n", failures ? "FAILED" : "ok");
-    rt_end(failures ? 1 : 0);
+    });
 }

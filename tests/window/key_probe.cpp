@@ -9,7 +9,57 @@
 
 #include "rt_display.h"
 #include "rt_input.h"
+#include "rt_program.h"
 #include "x11_test_util.h"
+
+namespace {
+
+struct Run {
+    std::string who;
+    int failures = 0;
+};
+
+Run run;
+
+// Finds the probe's window through `x` once the X server shows it; 0 when
+// it never does.
+Window show_probe_window(Display* x) {
+    const std::string title = run.who + " " + std::to_string(getpid());
+    rt_set_title(title);
+    const auto step = std::chrono::milliseconds(10);
+    const Window window = x11_test::wait_for_titled(x, title, x11_test::hang_limit, step);
+    if (window == 0) {
+        key_probe_fail("no window titled \"" + title + "\"");
+    } else if (!x11_test::wait_until([&] { return x11_test::viewable(x, window); }, x11_test::hang_limit, step)) {
+        key_probe_fail("the window is not shown");
+        return 0;
+    }
+    return window;
+}
+
+}  // namespace
+
+void run_key_probe(const std::string& who, bool quick_repeat, const std::function<void(Display*, Window)>& check) {
+    run.who = who;
+    Display* x = XOpenDisplay(nullptr);
+    if (x == nullptr) {
+        key_probe_fail("no X connection");
+    } else if (const Window window = show_probe_window(x); window != 0) {
+        const std::string missing = quick_repeat ? prepare_quick_repeat(x, window) : std::string();
+        if (missing.empty()) {
+            check(x, window);
+        } else {
+            key_probe_fail(missing);
+        }
+    }
+    std::fprintf(stderr, "%s: %s\n", who.c_str(), run.failures ? "FAILED" : "ok");
+    rt_end(run.failures ? 1 : 0);
+}
+
+void key_probe_fail(const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", run.who.c_str(), what.c_str());
+    ++run.failures;
+}
 
 std::vector<int> read_port_codes(std::size_t expected, int& last, std::chrono::milliseconds linger) {
     std::vector<int> codes;
@@ -27,15 +77,6 @@ std::string codes_text(const std::vector<int>& codes) {
     std::string s;
     for (int c : codes) s += (s.empty() ? "" : " ") + std::to_string(c);
     return s;
-}
-
-std::vector<std::string> port_differences(const std::string& what, const std::vector<int>& codes,
-                                          const std::string& typed, int& last) {
-    std::vector<std::string> differences;
-    const std::vector<int> got = read_port_codes(codes.size(), last, std::chrono::milliseconds(400));
-    if (got != codes) differences.push_back(what + ": codes " + codes_text(got) + ", expected " + codes_text(codes));
-    if (typed_now() != typed) differences.push_back(what + ": typed other characters than one a press");
-    return differences;
 }
 
 std::string prepare_quick_repeat(Display* x, Window window) {
@@ -60,16 +101,3 @@ std::string typed_now() {
     return typed;
 }
 
-Window show_probe_window(Display* x, const std::string& who) {
-    const std::string title = who + " " + std::to_string(getpid());
-    rt_set_title(title);
-    const auto step = std::chrono::milliseconds(10);
-    const Window window = x11_test::wait_for_titled(x, title, x11_test::hang_limit, step);
-    if (window == 0) {
-        std::fprintf(stderr, "%s: no window titled \"%s\"\n", who.c_str(), title.c_str());
-    } else if (!x11_test::wait_until([&] { return x11_test::viewable(x, window); }, x11_test::hang_limit, step)) {
-        std::fprintf(stderr, "%s: the window is not shown\n", who.c_str());
-        return 0;
-    }
-    return window;
-}

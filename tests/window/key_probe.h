@@ -5,8 +5,21 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
+
+// A key probe's whole run, as its game_main: a connection of its own and
+// the probe's window titled "<who> <pid>" once the X server shows it; with
+// `quick_repeat`, the keyboard readied as prepare_quick_repeat does; then
+// `check` on that connection and window, saying each failure with
+// key_probe_fail. Ends the program, with 0 when nothing failed and 1
+// otherwise, after "<who>: ok" or "<who>: FAILED" on stderr.
+[[noreturn]] void run_key_probe(const std::string& who, bool quick_repeat,
+                                const std::function<void(Display*, Window)>& check);
+
+// "<who>: <what>" on stderr; the run then fails.
+void key_probe_fail(const std::string& what);
 
 // The new codes, each read once: consecutive codes of a case always differ,
 // so a new code is one that differs from the previous reading `last` (the
@@ -16,12 +29,6 @@ std::vector<int> read_port_codes(std::size_t expected, int& last, std::chrono::m
 
 // "31 159 ..." for a report.
 std::string codes_text(const std::vector<int>& codes);
-
-// After a case named `what`: the new codes of the port (read_port_codes)
-// and the characters typed against those expected; a line for each
-// difference, none when they agree.
-std::vector<std::string> port_differences(const std::string& what, const std::vector<int>& codes,
-                                          const std::string& typed, int& last);
 
 // The server's keyboard made ready for keys held through XTEST on `window`:
 // auto-repeat on and quick (first repeat after 150 ms, then every 25 ms),
@@ -33,8 +40,3 @@ void fake_key(Display* x, KeySym sym, bool down);
 
 // The characters typed since the last reading (rt_inkey until empty).
 std::string typed_now();
-
-// Titles the probe's window "<who> <pid>" and finds it through `x`, the
-// probe's own connection, once the X server shows it; 0 (with a report on
-// stderr) when it never does.
-Window show_probe_window(Display* x, const std::string& who);
