@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "headless.h"
 #include "input_queue.h"
@@ -54,6 +56,30 @@ TEST(KeyboardPort, LosingTheFocusReleasesTheKeysHeld) {
     EXPECT_TRUE(keys_held_note(31, true));
     EXPECT_FALSE(keys_held_note(31, true));  // the keyboard's repeat
     EXPECT_TRUE(keys_held_note(31, false));
+}
+
+// Keys held together when the focus leaves, pressed in the order given: the
+// releases come lowest code first (each code + 128), and each key pressed
+// after the loss is a fresh press. Esc (1) is the lowest code of all.
+TEST(KeyboardPort, LosingTheFocusReleasesEveryKeyHeldTogether) {
+    struct Held {
+        const char* what;
+        std::vector<std::uint8_t> pressed;
+        std::vector<int> released;
+    };
+    const Held table[] = {
+        {"Esc alone", {1}, {129}},
+        {"Right, Esc and S", {77, 1, 31}, {129, 159, 205}},  // 1+128, 31+128, 77+128
+        {"Esc and the highest code", {127, 1}, {129, 255}},  // 1+128, 127+128
+    };
+    for (const Held& h : table) {
+        headless_reset();
+        for (std::uint8_t code : h.pressed) headless_key(code, true);
+        headless_focus_lost();
+        for (std::uint8_t code : h.pressed) EXPECT_EQ(rt_inp(0x60), code) << h.what;
+        for (int code : h.released) EXPECT_EQ(rt_inp(0x60), code) << h.what;
+        for (std::uint8_t code : h.pressed) EXPECT_TRUE(keys_held_note(code, true)) << h.what << ", code " << +code;
+    }
 }
 
 TEST(TypedCharacters, OnePerCallThenEmpty) {

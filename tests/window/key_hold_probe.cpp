@@ -50,5 +50,5 @@ bool game_can_start() { return true; }
 
 void game_main() {
     run_key_probe("key hold probe", true,
-                  [](Display* x, Window window) { check_key_cases(x, window, 0, cases); });
+                  [](Display* x, Window window) { check_key_cases({x, window}, cases); });
 }
