@@ -54,6 +54,13 @@ std::vector<KeyStep> switched_under_a_grab(KeySym sym) {
             {up, sym, 0ms}};
 }
 
+// The focus following the pointer, put over the game's window, before
+// `steps`.
+std::vector<KeyStep> pointer_focus_first(std::vector<KeyStep> steps) {
+    steps.insert(steps.begin(), KeyStep{focus_pointer_root, NoSymbol, 100ms});
+    return steps;
+}
+
 const std::string right_typed("\0M", 2);  // Right types a zero byte and its code
 
 // The release comes when the focus leaves; the held key's own release went
@@ -97,14 +104,7 @@ const std::vector<KeyCase> cases = {
     // The focus follows the pointer, which is over the game's window: the
     // window's FocusOut then tells that the pointer had given it the focus.
     {"Right let go in the other window, the focus following the pointer before", 0,
-     {{focus_pointer_root, NoSymbol, 100ms},
-      {down, XK_Right, 300ms},
-      {focus_other, NoSymbol, 100ms},
-      {up, XK_Right, 100ms},
-      {focus_probe, NoSymbol, 100ms},
-      {down, XK_Right, 100ms},
-      {up, XK_Right, 0ms}},
-     {77, 205, 77, 205}, right_typed + right_typed},
+     pointer_focus_first(and_pressed_again(XK_Right)), {77, 205, 77, 205}, right_typed + right_typed},
 };
 
 // The probe's second window, shown and able to take the focus.
